@@ -1,0 +1,128 @@
+#pragma once
+#include <cstdint>
+#include <string_view>
+#include <type_traits>
+
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+struct ComponentType;
+struct Collision2D;
+struct Collider2D;
+struct Collision3D;
+struct Collider3D;
+
+// Which hooks a component type overrides; the runtime only keeps
+// components in the dispatch lists of hooks they have.
+enum HookBits : uint32_t {
+    kHookUpdate = 1u << 0,
+    kHookFixedUpdate = 1u << 1,
+    kHookLateUpdate = 1u << 2,
+    kHookStart = 1u << 3,
+};
+
+// The base of every behaviour. The engine calls the hooks:
+//   awake       creation, once, when the object is first active (after its
+//               fields are set and references resolved)
+//   onEnable    each time it becomes active and enabled
+//   start       once, before its first physics step or frame step
+//   fixedUpdate every physics step (Time::deltaTime() is the fixed step)
+//   update      every frame
+//   lateUpdate  every frame, after routines
+//   onDisable   each time it stops being active and enabled
+//   onDestroy   when destroyed (if it was ever awake)
+// and the contact and trigger hooks, delivered after each physics step.
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override = default;
+
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const;
+    // Type information from the registry, or nullptr for unregistered types.
+    const ComponentType* type() const { return type_; }
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    template <class T>
+    T* getComponent() const;
+
+    // Starts a routine owned by this component; it runs until its first
+    // wait right away. Stops with the component or its object.
+    RoutineHandle startRoutine(Routine routine);
+    void stopRoutine(RoutineHandle handle);
+    void stopAllRoutines();
+
+    // Delayed and repeating calls of registered operations by name.
+    void invoke(std::string_view operation, float delaySeconds);
+    void invokeRepeating(std::string_view operation, float delaySeconds, float repeatSeconds);
+    void cancelInvoke(std::string_view operation);
+    void cancelAllInvokes();
+    bool isInvoking(std::string_view operation) const;
+
+    // Components with a negative order are woken and enabled before the
+    // others of the same build (physics bodies exist before behaviours
+    // that read them). Override with a static constexpr in the type.
+    static constexpr int executionOrder = 0;
+
+    virtual void awake() {}
+    virtual void onEnable() {}
+    virtual void start() {}
+    virtual void fixedUpdate() {}
+    virtual void update() {}
+    virtual void lateUpdate() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+    virtual void onCollisionEnter2D(const Collision2D&) {}
+    virtual void onCollisionStay2D(const Collision2D&) {}
+    virtual void onCollisionExit2D(const Collision2D&) {}
+    virtual void onTriggerEnter2D(Collider2D&) {}
+    virtual void onTriggerStay2D(Collider2D&) {}
+    virtual void onTriggerExit2D(Collider2D&) {}
+    virtual void onCollisionEnter3D(const Collision3D&) {}
+    virtual void onCollisionExit3D(const Collision3D&) {}
+    virtual void onTriggerEnter3D(Collider3D&) {}
+    virtual void onTriggerExit3D(Collider3D&) {}
+
+private:
+    friend class GameObject;
+    friend class Runtime;
+    friend struct ComponentType;
+    GameObject* gameObject_ = nullptr;
+    const ComponentType* type_ = nullptr;
+    uint32_t hookMask_ = 0;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool live_ = false;  // onEnable ran and onDisable has not
+    bool queuedForStart_ = false;
+    bool early_ = false;
+    int listIndex_[3] = {-1, -1, -1};
+};
+
+template <class T>
+constexpr uint32_t hookMaskOf() {
+    uint32_t m = 0;
+    if constexpr (!std::is_same_v<decltype(&T::update), void (Component::*)()>) m |= kHookUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::fixedUpdate), void (Component::*)()>) m |= kHookFixedUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::lateUpdate), void (Component::*)()>) m |= kHookLateUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::start), void (Component::*)()>) m |= kHookStart;
+    return m;
+}
+
+}  // namespace engine
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+template <class T>
+T* Component::getComponent() const {
+    return gameObject_->getComponent<T>();
+}
+}  // namespace engine

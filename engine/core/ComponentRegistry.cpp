@@ -1,0 +1,46 @@
+#include "engine/core/ComponentRegistry.h"
+
+namespace engine {
+
+const FieldInfo* ComponentType::field(std::string_view fieldName) const {
+    for (const auto& f : fields) {
+        if (f.name == fieldName) return &f;
+    }
+    return nullptr;
+}
+
+const OperationInfo* ComponentType::operation(std::string_view operationName) const {
+    for (const auto& o : operations) {
+        if (o.name == operationName) return &o;
+    }
+    return nullptr;
+}
+
+ComponentRegistry& ComponentRegistry::instance() {
+    static ComponentRegistry registry;
+    return registry;
+}
+
+const ComponentType* ComponentRegistry::find(std::string_view name) const {
+    for (const auto& t : types_) {
+        if (t->name == name) return t.get();
+    }
+    return nullptr;
+}
+
+const ComponentType* ComponentRegistry::find(std::type_index type) const {
+    for (const auto& t : types_) {
+        if (t->cppType == type) return t.get();
+    }
+    return nullptr;
+}
+
+ComponentType& ComponentRegistry::add(std::string name, std::type_index type) {
+    types_.push_back(std::make_unique<ComponentType>());
+    ComponentType& t = *types_.back();
+    t.name = std::move(name);
+    t.cppType = type;
+    return t;
+}
+
+}  // namespace engine

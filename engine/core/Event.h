@@ -1,0 +1,78 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Value.h"
+
+namespace engine {
+
+class Component;
+struct OperationInfo;
+
+// A call bound in content: an operation of a component on some object,
+// with a fixed argument.
+struct BoundCall {
+    Ref<Component> target;
+    const OperationInfo* operation = nullptr;
+    Value argument;
+    void call() const;
+};
+
+// An event with listeners added at run time (removable) and listeners bound
+// in content. Removing run-time listeners never touches the bound ones.
+template <class... Args>
+class Event {
+public:
+    using Listener = std::function<void(Args...)>;
+    using ListenerId = uint32_t;
+
+    ListenerId addListener(Listener listener) {
+        listeners_.push_back({++lastId_, std::move(listener)});
+        return lastId_;
+    }
+    void removeListener(ListenerId id) {
+        for (auto& l : listeners_) {
+            if (l.id == id) l.fn = nullptr;
+        }
+    }
+    // Removes every run-time listener; bound calls stay.
+    void removeAllListeners() {
+        for (auto& l : listeners_) l.fn = nullptr;
+    }
+    void invoke(Args... args) {
+        // Listeners may add or remove listeners while we run.
+        size_t n = listeners_.size();
+        ++depth_;
+        for (size_t i = 0; i < n; ++i) {
+            if (listeners_[i].fn) {
+                Listener fn = listeners_[i].fn;
+                fn(args...);
+            }
+        }
+        for (const BoundCall& b : bound_) b.call();
+        if (--depth_ == 0) std::erase_if(listeners_, [](const Entry& e) { return !e.fn; });
+    }
+    size_t runtimeListenerCount() const {
+        size_t n = 0;
+        for (const auto& l : listeners_) n += l.fn ? 1 : 0;
+        return n;
+    }
+    std::vector<BoundCall>& boundCalls() { return bound_; }
+    const std::vector<BoundCall>& boundCalls() const { return bound_; }
+
+private:
+    struct Entry {
+        ListenerId id;
+        Listener fn;
+    };
+    std::vector<Entry> listeners_;
+    std::vector<BoundCall> bound_;
+    ListenerId lastId_ = 0;
+    int depth_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#include "engine/core/LoadContext.h"
+
+#include "engine/core/Runtime.h"
+
+namespace engine {
+
+bool LoadContext::fail(const std::string& message) {
+    if (error.empty()) {
+        error = file + ": " + (objectPath.empty() ? "<root>" : objectPath);
+        if (!field.empty()) error += ": " + field;
+        error += ": " + message;
+    }
+    return false;
+}
+
+void LoadContext::deferReference(const std::string& path, std::function<bool(GameObject*, std::string&)> assign) {
+    std::string where = objectPath, which = field;
+    fixups.push_back([path, assign = std::move(assign), where, which](LoadContext& ctx) {
+        GameObject* target = ctx.resolve(path);
+        std::string problem;
+        if (!target) {
+            problem = "no object at path '" + path + "'";
+        } else if (assign(target, problem)) {
+            return;
+        }
+        ctx.objectPath = where;
+        ctx.field = which;
+        ctx.fail(problem);
+    });
+}
+
+GameObject* LoadContext::resolve(const std::string& path) const {
+    if (path.empty()) return nullptr;
+    if (root && path[0] != '/') {
+        if (path == ".") return root;
+        Transform* t = root->transform().find(path);
+        return t ? &t->gameObject() : nullptr;
+    }
+    std::string_view p = path;
+    if (p[0] == '/') p.remove_prefix(1);
+    return runtime ? runtime->find(p, true) : nullptr;
+}
+
+void LoadContext::runFixups() {
+    for (size_t i = 0; i < fixups.size() && error.empty(); ++i) fixups[i](*this);
+    fixups.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+class Runtime;
+class Template;
+
+// Looks up templates by name while content is applied.
+class TemplateLookup {
+public:
+    virtual ~TemplateLookup() = default;
+    virtual const Template* findTemplate(const std::string& name) const = 0;
+};
+
+// State of one content build: where we are (for error lines), how to
+// resolve object paths, and the reference fix-ups that run once every
+// object exists and before any creation hook.
+struct LoadContext {
+    std::string file;
+    std::string objectPath;
+    std::string field;
+    std::string error;  // the first error; the build fails when set
+    Runtime* runtime = nullptr;
+    // Paths resolve below this object ("." is the object itself); when
+    // empty they resolve from the scene roots.
+    GameObject* root = nullptr;
+    const TemplateLookup* templates = nullptr;
+    std::vector<std::function<void(LoadContext&)>> fixups;
+
+    // Records an error naming file, object path and field; returns false.
+    bool fail(const std::string& message);
+    // Queues fn(target) for after the build; reports a dangling path.
+    void deferReference(const std::string& path, std::function<bool(GameObject*, std::string&)> assign);
+    GameObject* resolve(const std::string& path) const;
+    void runFixups();
+};
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+#include <cstdint>
+#include <cstddef>
+#include <type_traits>
+
+namespace engine {
+
+// Base of every engine-managed thing (objects and components). Each one owns
+// a slot in a global table with a generation counter, so weak references
+// (Ref<T>) can tell a destroyed object from a live one without dangling.
+class Object {
+public:
+    Object();
+    virtual ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    uint32_t slot() const { return slot_; }
+    uint32_t generation() const { return generation_; }
+    // Looks a slot up; nullptr when that object is gone.
+    static Object* lookup(uint32_t slot, uint32_t generation);
+
+private:
+    uint32_t slot_;
+    uint32_t generation_;
+};
+
+// A weak reference to an Object subtype: reads as empty once the object is
+// destroyed. Copyable, no allocation.
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T* p) {
+        if (p) {
+            slot_ = p->slot();
+            generation_ = p->generation();
+        }
+    }
+    template <class U>
+        requires std::is_base_of_v<T, U>
+    Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
+
+    T* get() const { return slot_ ? static_cast<T*>(Object::lookup(slot_, generation_)) : nullptr; }
+    T* operator->() const { return get(); }
+    T& operator*() const { return *get(); }
+    explicit operator bool() const { return get() != nullptr; }
+    bool operator==(const Ref& o) const { return get() == o.get(); }
+    bool operator==(const T* p) const { return get() == p; }
+    void reset() { slot_ = generation_ = 0; }
+
+private:
+    uint32_t slot_ = 0;
+    uint32_t generation_ = 0;
+};
+
+}  // namespace engine

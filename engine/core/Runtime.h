@@ -1,0 +1,189 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class FrameSystem;
+struct ComponentType;
+
+// Builds a scene's objects by name; implemented by the content loader.
+class SceneSource {
+public:
+    virtual ~SceneSource() = default;
+    // Creates the named scene's objects; false (with an error logged) when
+    // it does not exist or is bad.
+    virtual bool buildScene(Runtime& runtime, const std::string& name) = 0;
+    // Scene name at a build index, or empty when out of range.
+    virtual std::string sceneAt(int buildIndex) const = 0;
+    virtual int buildIndexOf(const std::string& name) const = 0;
+};
+
+// Owns every object and runs the frame:
+//   1 input, 2 physics steps (physics-step hooks, simulation, contacts),
+//   3 first-active hooks, 4 frame hooks, 5 routines and delayed calls,
+//   6 late hooks, 7 deferred destruction then a pending scene load, 8 render.
+// One runtime is current at a time (the game's components reach it through
+// current()); creating one makes it current and resets the clocks.
+class Runtime {
+public:
+    Runtime();
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    static Runtime& current();
+    static bool hasCurrent();
+
+    // Runs one frame of realDeltaSeconds (clamped to the maximum frame time).
+    void tick(double realDeltaSeconds);
+
+    void setFixedDeltaTime(double seconds);
+    void addSystem(FrameSystem* system);
+    void removeSystem(FrameSystem* system);
+
+    // Objects.
+    GameObject* createObject(std::string name, GameObject* parent = nullptr);
+    // Creates an object whose hooks wait for activateBuilt (content loading).
+    GameObject* createUnbuiltObject(std::string name, GameObject* parent);
+    // Destroys at the end of this frame, or after delaySeconds of game time.
+    void destroy(GameObject* object, float delaySeconds = 0.0f);
+    void destroy(Component* component, float delaySeconds = 0.0f);
+    // Ends the object and its subtree right now (hooks included).
+    void destroyImmediate(GameObject* object);
+    void keepAcrossLoads(GameObject* object);
+    const std::vector<GameObject*>& roots() const { return roots_; }
+    // Finds by name (first match depth first) or slash path from the roots.
+    GameObject* find(std::string_view nameOrPath, bool includeInactive = false) const;
+    GameObject* findWithTag(std::string_view tag) const;
+    void findAllWithTag(std::string_view tag, std::vector<GameObject*>& out) const;
+    template <class T>
+    T* findObjectOfType(bool includeInactive = false) const;
+    template <class T>
+    void findObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const;
+    size_t objectCount() const { return objects_.size(); }
+
+    // Scenes.
+    void setSceneSource(SceneSource* source) { sceneSource_ = source; }
+    SceneSource* sceneSource() const { return sceneSource_; }
+    // Loads at the end of this frame (step 7), replacing every object not
+    // kept across loads.
+    void loadScene(const std::string& name);
+    void loadScene(int buildIndex);
+    // Loads right away (start-up and tests).
+    bool loadSceneNow(const std::string& name);
+    const std::string& sceneName() const { return sceneName_; }
+    int sceneBuildIndex() const;
+    // Called after every scene load with the scene's name.
+    void addSceneLoadedListener(std::function<void(const std::string&)> listener);
+
+    // Runs the creation and enabled hooks of a freshly built subtree (the
+    // loader calls this once every field and reference is set).
+    void activateBuilt(GameObject* object);
+
+    // Routines and delayed calls (used through Component).
+    RoutineHandle startRoutine(Component& owner, Routine routine);
+    void stopRoutine(RoutineHandle handle);
+    void stopRoutines(const Component& owner);
+    bool isRunning(RoutineHandle handle) const;
+    void invoke(Component& owner, std::string_view operation, float delay, float repeat);
+    void cancelInvoke(const Component& owner, std::string_view operation);
+    bool isInvoking(const Component& owner, std::string_view operation) const;
+    // Calls the named operation on every component of the object that has
+    // it; logs an error when none has.
+    void sendMessage(GameObject& object, std::string_view operation);
+
+    // Used by GameObject and Component for hook bookkeeping.
+    void applyActivation(GameObject* object, bool parentActive);
+    void wakeComponent(Component& c);
+    void refreshLive(Component& c);
+
+private:
+    struct RoutineEntry;
+    struct InvokeEntry;
+    struct DelayedDestroy;
+    enum List { kFixed = 0, kUpdate = 1, kLate = 2 };
+
+    void runPhysicsSteps();
+    void runStarts();
+    void runHookList(List list);
+    void runRoutines();
+    void runInvokes();
+    void runDeferredDestroys();
+    void runPendingLoad();
+    void compactList(List list);
+    void addToLists(Component& c);
+    void removeFromLists(Component& c);
+    bool waitOver(const RoutineEntry& entry) const;
+    void resumeRoutine(size_t index);
+    void armWait(RoutineEntry& entry);
+    void endObject(GameObject* object);
+    void unloadScene();
+    GameObject* findByName(const std::vector<GameObject*>& list, std::string_view name, bool includeInactive) const;
+    template <class F>
+    void forEachObject(F&& f, bool includeInactive) const;
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<GameObject*> roots_;
+    std::vector<FrameSystem*> systems_;
+    std::vector<Component*> lists_[3];
+    bool listDirty_[3] = {false, false, false};
+    std::vector<Ref<Component>> startQueue_;
+    std::vector<Ref<GameObject>> destroyQueue_;
+    std::vector<Ref<Component>> componentDestroyQueue_;
+    std::vector<DelayedDestroy> delayedDestroys_;
+    std::vector<RoutineEntry> routines_;
+    std::vector<InvokeEntry> invokes_;
+    uint32_t nextRoutineId_ = 1;
+    int routineDepth_ = 0;
+    double accumulator_ = 0.0;
+    SceneSource* sceneSource_ = nullptr;
+    std::string sceneName_;
+    std::optional<std::string> pendingScene_;
+    std::vector<std::function<void(const std::string&)>> sceneLoadedListeners_;
+    friend class GameObject;
+};
+
+template <class F>
+void Runtime::forEachObject(F&& f, bool includeInactive) const {
+    std::vector<const GameObject*> stack(roots_.rbegin(), roots_.rend());
+    while (!stack.empty()) {
+        const GameObject* go = stack.back();
+        stack.pop_back();
+        if (!includeInactive && !go->activeInHierarchy()) continue;
+        if (f(*go)) return;
+        const auto& kids = go->transform().children();
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(*it);
+    }
+}
+
+template <class T>
+T* Runtime::findObjectOfType(bool includeInactive) const {
+    T* result = nullptr;
+    forEachObject(
+        [&](const GameObject& go) {
+            result = go.getComponent<T>();
+            return result != nullptr;
+        },
+        includeInactive);
+    return result;
+}
+
+template <class T>
+void Runtime::findObjectsOfType(std::vector<T*>& out, bool includeInactive) const {
+    forEachObject(
+        [&](const GameObject& go) {
+            go.getComponents<T>(out);
+            return false;
+        },
+        includeInactive);
+}
+
+}  // namespace engine
