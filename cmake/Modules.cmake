@@ -30,6 +30,9 @@ endfunction()
 function(sd_link_modules target)
   foreach(mod ${ARGN})
     target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,sd_${mod}>")
+    # Modules also reach the target as plain dependencies of other modules;
+    # whole-archive wins.
+    set_property(TARGET ${target} PROPERTY LINK_LIBRARY_OVERRIDE_sd_${mod} WHOLE_ARCHIVE)
   endforeach()
 endfunction()
 

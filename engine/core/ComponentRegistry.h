@@ -37,6 +37,8 @@ struct ComponentType {
     std::function<Component*(GameObject&)> add;
     std::vector<FieldInfo> fields;
     std::vector<OperationInfo> operations;
+    // Run-time state that is not a field (a body's velocity), for the dump.
+    std::function<nlohmann::json(const Component&)> liveState;
 
     const FieldInfo* field(std::string_view fieldName) const;
     const OperationInfo* operation(std::string_view operationName) const;
@@ -85,6 +87,13 @@ public:
         type_->operations.push_back({std::move(name), [fn](Component& c, const Value& v) {
                                          (static_cast<T&>(c).*fn)(valueAs<Arg>(v));
                                      }});
+        return *this;
+    }
+
+    // Adds run-time state to the state dump.
+    template <class F>
+    Registration& state(F fn) {
+        type_->liveState = [fn](const Component& c) { return fn(static_cast<const T&>(c)); };
         return *this;
     }
 

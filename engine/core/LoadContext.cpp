@@ -15,8 +15,12 @@ bool LoadContext::fail(const std::string& message) {
 
 void LoadContext::deferReference(const std::string& path, std::function<bool(GameObject*, std::string&)> assign) {
     std::string where = objectPath, which = field;
-    fixups.push_back([path, assign = std::move(assign), where, which](LoadContext& ctx) {
+    GameObject* base = root;
+    fixups.push_back([path, assign = std::move(assign), where, which, base](LoadContext& ctx) {
+        GameObject* saved = ctx.root;
+        ctx.root = base;
         GameObject* target = ctx.resolve(path);
+        ctx.root = saved;
         std::string problem;
         if (!target) {
             problem = "no object at path '" + path + "'";

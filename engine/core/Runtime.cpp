@@ -174,6 +174,19 @@ void Runtime::removeFromLists(Component& c) {
 void Runtime::applyActivation(GameObject* object, bool parentActive) {
     std::vector<GameObject*> changed;
     object->refreshActive(parentActive, changed);
+    runActivationHooks(changed);
+}
+
+void Runtime::applyActivation(const std::vector<GameObject*>& objects) {
+    std::vector<GameObject*> changed;
+    for (GameObject* go : objects) {
+        Transform* parent = go->transform().parent();
+        go->refreshActive(parent ? parent->gameObject().activeInHierarchy() : true, changed);
+    }
+    runActivationHooks(changed);
+}
+
+void Runtime::runActivationHooks(const std::vector<GameObject*>& changed) {
     // Two sweeps so every component of the subtree is awake before any is
     // enabled, and engine components (negative order) go first in each.
     auto sweep = [&](auto&& fn) {
@@ -228,16 +241,17 @@ void Runtime::refreshLive(Component& c) {
     }
 }
 
-void Runtime::activateBuilt(GameObject* object) {
-    std::vector<GameObject*> stack{object};
+void Runtime::activateBuilt(GameObject* object) { activateBuilt(std::vector<GameObject*>{object}); }
+
+void Runtime::activateBuilt(const std::vector<GameObject*>& objects) {
+    std::vector<GameObject*> stack(objects.begin(), objects.end());
     while (!stack.empty()) {
         GameObject* go = stack.back();
         stack.pop_back();
         go->built_ = true;
         for (GameObject* c : go->transform().children()) stack.push_back(c);
     }
-    GameObject* parent = object->transform().parent() ? &object->transform().parent()->gameObject() : nullptr;
-    applyActivation(object, parent ? parent->activeInHierarchy() : true);
+    applyActivation(objects);
 }
 
 // ---- objects ----
@@ -308,8 +322,10 @@ void Runtime::endObject(GameObject* object) {
     object->detachFromParent();
     size_t idx = object->storeIndex_;
     std::unique_ptr<GameObject> owned = std::move(objects_[idx]);
-    objects_[idx] = std::move(objects_.back());
-    objects_[idx]->storeIndex_ = idx;
+    if (idx + 1 != objects_.size()) {
+        objects_[idx] = std::move(objects_.back());
+        objects_[idx]->storeIndex_ = idx;
+    }
     objects_.pop_back();
 }
 

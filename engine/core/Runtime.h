@@ -87,6 +87,7 @@ public:
     // Runs the creation and enabled hooks of a freshly built subtree (the
     // loader calls this once every field and reference is set).
     void activateBuilt(GameObject* object);
+    void activateBuilt(const std::vector<GameObject*>& objects);
 
     // Routines and delayed calls (used through Component).
     RoutineHandle startRoutine(Component& owner, Routine routine);
@@ -102,6 +103,7 @@ public:
 
     // Used by GameObject and Component for hook bookkeeping.
     void applyActivation(GameObject* object, bool parentActive);
+    void applyActivation(const std::vector<GameObject*>& objects);
     void wakeComponent(Component& c);
     void refreshLive(Component& c);
 
@@ -111,6 +113,7 @@ private:
     struct DelayedDestroy;
     enum List { kFixed = 0, kUpdate = 1, kLate = 2 };
 
+    void runActivationHooks(const std::vector<GameObject*>& changed);
     void runPhysicsSteps();
     void runStarts();
     void runHookList(List list);

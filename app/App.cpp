@@ -1,0 +1,151 @@
+#include "App.h"
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <regex>
+
+#include "engine/core/EventStream.h"
+#include "engine/core/Log.h"
+#include "engine/core/ProjectSettings.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/data/Content.h"
+#include "engine/data/StateDump.h"
+#include "engine/platform/DataDir.h"
+#include "engine/platform/SettingsStore.h"
+
+#ifndef SD_DEFAULT_CONTENT_DIR
+#define SD_DEFAULT_CONTENT_DIR "content"
+#endif
+
+namespace {
+
+// Headless runs stop here unless --frames or --seconds say otherwise.
+constexpr long kDefaultHeadlessFrames = 600;
+
+void storeSetting(engine::SettingsStore& store, const std::string& key, const std::string& value) {
+    static const std::regex integer("-?[0-9]+");
+    static const std::regex number("-?([0-9]+\\.[0-9]*|\\.[0-9]+)([eE][-+]?[0-9]+)?");
+    if (std::regex_match(value, integer)) {
+        try {
+            store.setInt(key, std::stoi(value));
+            return;
+        } catch (const std::out_of_range&) {
+        }
+    }
+    if (std::regex_match(value, number)) {
+        store.setFloat(key, std::stof(value));
+        return;
+    }
+    store.setString(key, value);
+}
+
+}  // namespace
+
+App::App(AppOptions options) : options_(std::move(options)) {}
+
+App::~App() = default;
+
+int App::run() {
+    if (options_.help) {
+        std::fputs(AppOptions::usage(), stdout);
+        return 0;
+    }
+    if (options_.events && !engine::EventStream::open(*options_.events)) {
+        std::fprintf(stderr, "stickduel: cannot write events to '%s'\n", options_.events->c_str());
+        return 2;
+    }
+    engine::Log::setSink([](engine::Log::Level level, std::string_view text) {
+        engine::EventStream::emit(level == engine::Log::Level::Error ? "error" : "log", {{"text", text}});
+    });
+    content_ = std::make_unique<engine::Content>(options_.contentDir.value_or(SD_DEFAULT_CONTENT_DIR));
+    std::string error;
+    if (!content_->loadProject(error)) {
+        std::fprintf(stderr, "stickduel: %s\n", error.c_str());
+        return 2;
+    }
+    content_->makeCurrent();
+    if (options_.checkContent) return checkContent();
+    if (!setUp(error)) {
+        std::fprintf(stderr, "stickduel: %s\n", error.c_str());
+        finish();
+        return 2;
+    }
+    int status = runHeadless();
+    finish();
+    return status;
+}
+
+int App::checkContent() {
+    engine::Runtime scratch;
+    std::vector<std::string> errors;
+    content_->checkAll(scratch, errors);
+    for (const auto& e : errors) std::fprintf(stderr, "stickduel: %s\n", e.c_str());
+    if (!errors.empty()) return 2;
+    std::printf("content ok: %s\n", content_->folder().generic_string().c_str());
+    return 0;
+}
+
+bool App::setUp(std::string& error) {
+    engine::DataDir dir = engine::resolveDataDir(options_.dataDir ? std::optional<std::filesystem::path>(*options_.dataDir)
+                                                                  : std::nullopt);
+    if (options_.dataDir && !dir.ok()) {
+        error = "cannot use data folder '" + *options_.dataDir + "': " + dir.error;
+        return false;
+    }
+    settings_ = engine::openSettingsStore(dir);
+    if (!applySettings(error)) return false;
+
+    engine::Random::seed(options_.seed.value_or(0x5EED));
+    runtime_ = std::make_unique<engine::Runtime>();
+    runtime_->setFixedDeltaTime(engine::ProjectSettings::current().fixedStep);
+    runtime_->setSceneSource(content_.get());
+    runtime_->addSceneLoadedListener(
+        [](const std::string& name) { engine::EventStream::emit("scene", {{"name", name}}); });
+
+    std::string first = options_.scene.value_or(content_->sceneAt(0));
+    if (first.empty()) {
+        error = "the build list is empty and no --scene was given";
+        return false;
+    }
+    if (!runtime_->loadSceneNow(first)) {
+        error = "cannot start with scene '" + first + "'";
+        return false;
+    }
+    return true;
+}
+
+bool App::applySettings(std::string& error) {
+    for (const auto& [key, value] : options_.settings) {
+        if (key.empty()) {
+            error = "--set needs a key";
+            return false;
+        }
+        storeSetting(*settings_, key, value);
+    }
+    return true;
+}
+
+long App::frameLimit() const {
+    if (options_.frames) return *options_.frames;
+    if (options_.seconds) return long(std::ceil(*options_.seconds / options_.dt - 1e-9));
+    return kDefaultHeadlessFrames;
+}
+
+int App::runHeadless() {
+    const long frames = frameLimit();
+    for (long f = 0; f < frames; ++f) runtime_->tick(options_.dt);
+    return 0;
+}
+
+void App::finish() {
+    if (options_.dumpState && runtime_) {
+        std::ofstream out(*options_.dumpState);
+        if (out) out << engine::dumpState(*runtime_).dump(1) << '\n';
+        else std::fprintf(stderr, "stickduel: cannot write state to '%s'\n", options_.dumpState->c_str());
+    }
+    runtime_.reset();
+    engine::Log::setSink({});
+    engine::EventStream::close();
+}

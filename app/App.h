@@ -1,0 +1,34 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "AppOptions.h"
+
+namespace engine {
+class Content;
+class Runtime;
+class SettingsStore;
+}  // namespace engine
+
+// The stickduel executable: sets up content, settings and the engine
+// systems from the options, then runs the game (window or headless).
+class App {
+public:
+    explicit App(AppOptions options);
+    ~App();
+    // Process exit status: 0 success, 2 bad arguments or content.
+    int run();
+
+private:
+    int checkContent();
+    bool setUp(std::string& error);
+    bool applySettings(std::string& error);
+    int runHeadless();
+    long frameLimit() const;
+    void finish();
+
+    AppOptions options_;
+    std::unique_ptr<engine::Content> content_;
+    std::unique_ptr<engine::Runtime> runtime_;
+    std::unique_ptr<engine::SettingsStore> settings_;
+};

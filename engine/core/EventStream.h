@@ -1,0 +1,21 @@
+#pragma once
+#include <cstdio>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+// The machine-readable record of a run (--events): one JSON object per
+// line with the game time "t", the frame number "frame", a "type" and the
+// event's own fields. Writing costs nothing while no stream is open.
+class EventStream {
+public:
+    // Opens a file, or standard output for "-". False when it cannot.
+    static bool open(const std::string& target);
+    static void close();
+    static bool isOpen();
+    static void emit(std::string_view type, nlohmann::json fields = nlohmann::json::object());
+};
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/LoadContext.h"
+#include "engine/core/Runtime.h"
+#include "engine/data/Template.h"
+
+namespace engine {
+
+// The content folder: project settings, scenes and templates, read from
+// JSON files and compiled on first use. Serves scene loads (SceneSource),
+// template look-ups and clones.
+//   project.json           layers, tags, collision matrices, gravity, step, build list
+//   scenes/<Name>.json     {"objects": [ ... ]}
+//   templates/<name>.json  one object tree
+class Content : public SceneSource, public TemplateLookup {
+public:
+    explicit Content(std::filesystem::path folder);
+    ~Content() override;
+
+    // The content in use by the running game (set by makeCurrent).
+    static Content* current();
+    void makeCurrent();
+
+    // Reads project.json into ProjectSettings::current(); false with one
+    // error line (file and field).
+    bool loadProject(std::string& error);
+    const std::filesystem::path& folder() const { return folder_; }
+
+    // SceneSource
+    bool buildScene(Runtime& runtime, const std::string& name) override;
+    std::string sceneAt(int buildIndex) const override;
+    int buildIndexOf(const std::string& name) const override;
+
+    // TemplateLookup: nullptr (and an error logged once) when missing or bad.
+    const Template* findTemplate(const std::string& name) const override;
+    // Compiles and dry-builds every scene and template; one line per problem.
+    bool checkAll(Runtime& scratch, std::vector<std::string>& errors);
+
+    // Clones a template at a world pose; nullptr when the build fails.
+    GameObject* instantiate(Runtime& runtime, const Template& source, Vec2 position, float rotation,
+                            GameObject* parent = nullptr) const;
+
+private:
+    const ObjectSpec* templateSpec(const std::string& name, std::string& error) const;
+    bool compileScene(const std::string& name, std::vector<ObjectSpec>& roots, std::string& error) const;
+
+    std::filesystem::path folder_;
+    mutable std::map<std::string, std::unique_ptr<Template>> templates_;
+    mutable std::map<std::string, std::string> templateErrors_;
+    mutable std::vector<std::string> compiling_;
+    std::vector<std::string> buildList_;
+};
+
+// Clones a template with the current content into the current runtime.
+GameObject* instantiate(const TemplateRef& source, Vec2 position, float rotation, GameObject* parent = nullptr);
+
+}  // namespace engine

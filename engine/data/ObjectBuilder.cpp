@@ -1,0 +1,77 @@
+#include "engine/data/ObjectBuilder.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Runtime.h"
+
+namespace engine {
+
+GameObject* ObjectBuilder::buildNode(const ObjectSpec& spec, GameObject* parent, const std::string& path,
+                                     LoadContext& ctx) {
+    GameObject* go = runtime_.createUnbuiltObject(spec.name, parent);
+    go->setTag(spec.tag);
+    go->setLayer(spec.layer);
+    go->setActive(spec.active);
+    Transform& t = go->transform();
+    t.setLocalPosition(spec.position);
+    t.setLocalRotation(spec.rotation);
+    t.setLocalScale(spec.scale);
+
+    GameObject* savedRoot = ctx.root;
+    if (spec.instanceRoot) ctx.root = go;
+    ctx.file = spec.file;
+    ctx.objectPath = path;
+    for (const ComponentSpec& cs : spec.components) {
+        Component* c = cs.type->add(*go);
+        for (auto it = cs.fields.begin(); it != cs.fields.end() && ctx.error.empty(); ++it) {
+            ctx.field = cs.type->name + "." + it.key();
+            cs.type->field(it.key())->read(*c, it.value(), ctx);
+        }
+        ctx.field.clear();
+    }
+    for (const ObjectSpec& child : spec.children) {
+        if (!ctx.error.empty()) break;
+        buildNode(child, go, path + "/" + child.name, ctx);
+        ctx.file = spec.file;
+    }
+    ctx.root = savedRoot;
+    return go;
+}
+
+bool ObjectBuilder::buildScene(const std::vector<ObjectSpec>& roots, LoadContext& ctx, bool runHooks) {
+    ctx.runtime = &runtime_;
+    ctx.templates = &templates_;
+    ctx.root = nullptr;
+    std::vector<GameObject*> built;
+    for (const ObjectSpec& spec : roots) {
+        if (!ctx.error.empty()) break;
+        built.push_back(buildNode(spec, nullptr, spec.name, ctx));
+    }
+    if (ctx.error.empty()) ctx.runFixups();
+    if (!ctx.error.empty() || !runHooks) {
+        for (GameObject* go : built) runtime_.destroyImmediate(go);
+        return ctx.error.empty();
+    }
+    runtime_.activateBuilt(built);
+    return true;
+}
+
+GameObject* ObjectBuilder::buildTree(const ObjectSpec& root, GameObject* parent, Vec2 position, float rotation,
+                                     LoadContext& ctx, bool runHooks) {
+    ctx.runtime = &runtime_;
+    ctx.templates = &templates_;
+    GameObject* go = buildNode(root, parent, root.name, ctx);
+    // Clones resolve their own paths from their root.
+    if (ctx.error.empty()) {
+        go->transform().setPosition(position);
+        go->transform().setRotation(rotation);
+        ctx.runFixups();
+    }
+    if (!ctx.error.empty() || !runHooks) {
+        runtime_.destroyImmediate(go);
+        return nullptr;
+    }
+    runtime_.activateBuilt(go);
+    return go;
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/LoadContext.h"
+#include "engine/core/Vec2.h"
+#include "engine/data/ObjectSpec.h"
+
+namespace engine {
+
+class GameObject;
+class Runtime;
+
+// Creates objects from compiled specs: every object and component first,
+// then the field values, then the references, and only then (when all of
+// it worked) the creation hooks. A failed build leaves nothing behind.
+class ObjectBuilder {
+public:
+    ObjectBuilder(Runtime& runtime, const TemplateLookup& templates) : runtime_(runtime), templates_(templates) {}
+
+    // Builds the roots of a scene; false with ctx.error set on failure.
+    bool buildScene(const std::vector<ObjectSpec>& roots, LoadContext& ctx, bool runHooks = true);
+    // Builds one tree (a template clone) at a pose under parent.
+    GameObject* buildTree(const ObjectSpec& root, GameObject* parent, Vec2 position, float rotation, LoadContext& ctx,
+                          bool runHooks = true);
+
+private:
+    GameObject* buildNode(const ObjectSpec& spec, GameObject* parent, const std::string& path, LoadContext& ctx);
+
+    Runtime& runtime_;
+    const TemplateLookup& templates_;
+};
+
+}  // namespace engine

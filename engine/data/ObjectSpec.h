@@ -1,0 +1,38 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Vec2.h"
+
+namespace engine {
+
+struct ComponentType;
+
+// One component of an object as written in content: its type and the
+// field values still as JSON (applied through the registry when built).
+struct ComponentSpec {
+    const ComponentType* type = nullptr;
+    nlohmann::json fields = nlohmann::json::object();
+};
+
+// A compiled object tree from a scene or template file, with template
+// instances already expanded and their overrides merged in.
+struct ObjectSpec {
+    std::string name;
+    std::string tag = "Untagged";
+    int layer = 0;
+    bool active = true;
+    Vec2 position{};
+    float rotation = 0.0f;
+    Vec2 scale{1.0f, 1.0f};
+    std::vector<ComponentSpec> components;
+    std::vector<ObjectSpec> children;
+    // File the node came from, for error lines.
+    std::string file;
+    // Root of a template instance: paths in its subtree resolve from here.
+    bool instanceRoot = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,198 @@
+#include "engine/data/SpecCompiler.h"
+
+#include <set>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/ProjectSettings.h"
+
+namespace engine {
+namespace {
+
+const std::set<std::string> kObjectKeys = {"name", "tag", "layer", "active", "position", "rotation",
+                                           "scale", "components", "children", "template", "overrides", "_comment"};
+const std::set<std::string> kOverrideKeys = {"name", "tag", "layer", "active", "position", "rotation", "scale",
+                                             "components", "addComponents", "children", "_comment"};
+
+bool failAt(std::string& error, const std::string& file, const std::string& path, const std::string& field,
+            const std::string& message) {
+    error = file + ": " + (path.empty() ? "<root>" : path) + (field.empty() ? "" : ": " + field) + ": " + message;
+    return false;
+}
+
+std::string childPath(const std::string& parent, const std::string& name) {
+    return parent.empty() ? name : parent + "/" + name;
+}
+
+bool readVec2(const nlohmann::json& j, Vec2& out) {
+    if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) return false;
+    out = {j[0].get<float>(), j[1].get<float>()};
+    return true;
+}
+
+ObjectSpec* findNode(ObjectSpec& root, const std::string& relPath) {
+    ObjectSpec* node = &root;
+    size_t start = 0;
+    while (start < relPath.size()) {
+        size_t slash = relPath.find('/', start);
+        std::string head = relPath.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        start = slash == std::string::npos ? relPath.size() : slash + 1;
+        if (head.empty() || head == ".") continue;
+        ObjectSpec* next = nullptr;
+        for (auto& c : node->children) {
+            if (c.name == head) {
+                next = &c;
+                break;
+            }
+        }
+        if (!next) return nullptr;
+        node = next;
+    }
+    return node;
+}
+
+}  // namespace
+
+bool SpecCompiler::compile(const nlohmann::json& j, const std::string& file, const std::string& parentPath,
+                           ObjectSpec& out, std::string& error) const {
+    std::string name = j.is_object() && j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>() : "";
+    return compileNode(j, file, childPath(parentPath, name), out, error);
+}
+
+bool SpecCompiler::compileNode(const nlohmann::json& j, const std::string& file, const std::string& path,
+                               ObjectSpec& out, std::string& error) const {
+    if (!j.is_object()) return failAt(error, file, path, "", "an object entry must be a JSON object");
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        if (!kObjectKeys.count(it.key())) return failAt(error, file, path, it.key(), "unknown key");
+    }
+    if (j.contains("template")) {
+        if (!j["template"].is_string()) return failAt(error, file, path, "template", "expected a template name");
+        std::string problem;
+        const ObjectSpec* base = templates_(j["template"].get<std::string>(), problem);
+        if (!base) return failAt(error, file, path, "template", problem);
+        out = *base;
+        out.instanceRoot = true;
+        if (j.contains("overrides")) {
+            if (!applyOverrides(j["overrides"], file, path, out, error)) return false;
+        }
+    } else {
+        if (j.contains("overrides")) return failAt(error, file, path, "overrides", "only a template instance has overrides");
+        out = ObjectSpec{};
+        out.file = file;
+    }
+    if (!j.contains("name") && !j.contains("template")) return failAt(error, file, path, "name", "missing");
+    return applyCommon(j, file, path, out, error);
+}
+
+bool SpecCompiler::applyCommon(const nlohmann::json& j, const std::string& file, const std::string& path,
+                               ObjectSpec& out, std::string& error) const {
+    const ProjectSettings& project = ProjectSettings::current();
+    if (j.contains("name")) {
+        if (!j["name"].is_string() || j["name"].get<std::string>().empty())
+            return failAt(error, file, path, "name", "expected a non-empty text");
+        out.name = j["name"].get<std::string>();
+    }
+    if (j.contains("tag")) {
+        if (!j["tag"].is_string()) return failAt(error, file, path, "tag", "expected a text");
+        std::string tag = j["tag"].get<std::string>();
+        if (!project.hasTag(tag)) return failAt(error, file, path, "tag", "unknown tag '" + tag + "'");
+        out.tag = tag;
+    }
+    if (j.contains("layer")) {
+        const auto& l = j["layer"];
+        int layer = l.is_string() ? project.layerOf(l.get<std::string>()) : l.is_number_integer() ? l.get<int>() : -1;
+        if (layer < 0 || layer > 31) return failAt(error, file, path, "layer", "unknown layer " + l.dump());
+        out.layer = layer;
+    }
+    if (j.contains("active")) {
+        if (!j["active"].is_boolean()) return failAt(error, file, path, "active", "expected true or false");
+        out.active = j["active"].get<bool>();
+    }
+    if (j.contains("position") && !readVec2(j["position"], out.position))
+        return failAt(error, file, path, "position", "expected [x, y]");
+    if (j.contains("rotation")) {
+        if (!j["rotation"].is_number()) return failAt(error, file, path, "rotation", "expected degrees");
+        out.rotation = j["rotation"].get<float>();
+    }
+    if (j.contains("scale") && !readVec2(j["scale"], out.scale)) return failAt(error, file, path, "scale", "expected [x, y]");
+    const char* componentsKey = j.contains("addComponents") ? "addComponents" : "components";
+    if (j.contains(componentsKey) && (j[componentsKey].is_array())) {
+        std::vector<ComponentSpec> extra;
+        if (!compileComponents(j[componentsKey], file, path, extra, error)) return false;
+        for (auto& c : extra) out.components.push_back(std::move(c));
+    } else if (j.contains("components") && !j["components"].is_object()) {
+        return failAt(error, file, path, "components", "expected a list of components");
+    }
+    if (j.contains("children")) {
+        if (!j["children"].is_array()) return failAt(error, file, path, "children", "expected a list");
+        for (const auto& c : j["children"]) {
+            ObjectSpec child;
+            if (!compile(c, file, path, child, error)) return false;
+            out.children.push_back(std::move(child));
+        }
+    }
+    return true;
+}
+
+bool SpecCompiler::compileComponents(const nlohmann::json& list, const std::string& file, const std::string& path,
+                                     std::vector<ComponentSpec>& out, std::string& error) const {
+    for (const auto& c : list) {
+        if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
+            return failAt(error, file, path, "components", "each component needs a \"type\"");
+        std::string typeName = c["type"].get<std::string>();
+        const ComponentType* type = ComponentRegistry::instance().find(typeName);
+        if (!type) return failAt(error, file, path, typeName, "unknown component");
+        ComponentSpec spec;
+        spec.type = type;
+        for (auto it = c.begin(); it != c.end(); ++it) {
+            if (it.key() == "type" || it.key() == "_comment") continue;
+            if (!type->field(it.key())) return failAt(error, file, path, typeName + "." + it.key(), "unknown field");
+            spec.fields[it.key()] = it.value();
+        }
+        out.push_back(std::move(spec));
+    }
+    return true;
+}
+
+bool SpecCompiler::mergeComponentFields(const nlohmann::json& byType, const std::string& file, const std::string& path,
+                                        ObjectSpec& node, std::string& error) const {
+    if (!byType.is_object()) return failAt(error, file, path, "components", "expected {\"Type\": {fields}}");
+    for (auto it = byType.begin(); it != byType.end(); ++it) {
+        ComponentSpec* target = nullptr;
+        for (auto& c : node.components) {
+            if (c.type->name == it.key()) {
+                target = &c;
+                break;
+            }
+        }
+        if (!target) return failAt(error, file, path, it.key(), "the template object has no such component");
+        if (!it.value().is_object()) return failAt(error, file, path, it.key(), "expected an object of fields");
+        for (auto f = it.value().begin(); f != it.value().end(); ++f) {
+            if (!target->type->field(f.key())) return failAt(error, file, path, it.key() + "." + f.key(), "unknown field");
+            target->fields[f.key()] = f.value();
+        }
+    }
+    return true;
+}
+
+bool SpecCompiler::applyOverrides(const nlohmann::json& overrides, const std::string& file, const std::string& path,
+                                  ObjectSpec& instance, std::string& error) const {
+    if (!overrides.is_object()) return failAt(error, file, path, "overrides", "expected {\"path\": {...}}");
+    for (auto it = overrides.begin(); it != overrides.end(); ++it) {
+        std::string where = childPath(path, it.key() == "." ? "" : it.key());
+        ObjectSpec* node = findNode(instance, it.key());
+        if (!node) return failAt(error, file, path, "overrides", "no object '" + it.key() + "' in the template");
+        const auto& o = it.value();
+        if (!o.is_object()) return failAt(error, file, where, "overrides", "expected an object");
+        for (auto k = o.begin(); k != o.end(); ++k) {
+            if (!kOverrideKeys.count(k.key())) return failAt(error, file, where, k.key(), "unknown override key");
+        }
+        node->file = file;
+        if (o.contains("components") && !mergeComponentFields(o["components"], file, where, *node, error)) return false;
+        nlohmann::json common = o;
+        common.erase("components");
+        if (!applyCommon(common, file, where, *node, error)) return false;
+    }
+    return true;
+}
+
+}  // namespace engine

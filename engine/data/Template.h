@@ -1,0 +1,34 @@
+#pragma once
+#include <string>
+
+#include "engine/core/FieldCodec.h"
+#include "engine/data/ObjectSpec.h"
+
+namespace engine {
+
+// A clonable object tree loaded from content/templates/<name>.json.
+class Template {
+public:
+    Template(std::string name, ObjectSpec root) : name_(std::move(name)), root_(std::move(root)) {}
+    const std::string& name() const { return name_; }
+    const ObjectSpec& root() const { return root_; }
+
+private:
+    std::string name_;
+    ObjectSpec root_;
+};
+
+// A template chosen in content by name ("bullet").
+struct TemplateRef {
+    const Template* target = nullptr;
+    explicit operator bool() const { return target != nullptr; }
+};
+
+template <>
+struct FieldCodec<TemplateRef> {
+    static const char* typeName() { return "template"; }
+    static bool read(TemplateRef& out, const nlohmann::json& j, LoadContext& ctx);
+    static nlohmann::json write(const TemplateRef& t) { return t.target ? nlohmann::json(t.target->name()) : nullptr; }
+};
+
+}  // namespace engine

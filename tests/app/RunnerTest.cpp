@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Result {
+    int status = -1;
+    std::string out;
+};
+
+// Runs stickduel with arguments (already shell-quoted), capturing stdout+stderr.
+Result run(const std::string& args) {
+    std::string cmd = std::string(STICKDUEL_BIN) + " " + args + " 2>&1";
+    Result r;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    std::array<char, 4096> buf{};
+    size_t n;
+    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
+    int raw = pclose(p);
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return r;
+}
+
+class Runner : public ::testing::Test {
+protected:
+    void SetUp() override {
+        data = fs::temp_directory_path() / ("sd-runner-" + std::to_string(::getpid()));
+        fs::remove_all(data);
+    }
+    void TearDown() override { fs::remove_all(data); }
+    std::string dataArg() const { return "--data-dir '" + data.string() + "'"; }
+    fs::path data;
+};
+
+}  // namespace
+
+TEST_F(Runner, BadArgumentsExitWithTwoAndOneLine) {
+    const char* cases[] = {"--bogus", "--frames", "--frames -3", "--seconds abc", "--dt 0", "--frames 2 --seconds 1",
+                           "--screenshot a.png", "--set novalue", "--scene NoSuchScene --headless --frames 1"};
+    for (const char* c : cases) {
+        Result r = run(std::string(c) + " " + dataArg());
+        EXPECT_EQ(r.status, 2) << c << "\n" << r.out;
+        EXPECT_NE(r.out.find("stickduel: "), std::string::npos) << c;
+    }
+}
+
+TEST_F(Runner, HeadlessRunWritesEventsAndState) {
+    fs::create_directories(data);
+    fs::path events = data / "events.jsonl";
+    fs::path state = data / "state.json";
+    Result r = run("--headless --frames 3 --events '" + events.string() + "' --dump-state '" + state.string() + "' " +
+                   dataArg());
+    ASSERT_EQ(r.status, 0) << r.out;
+    std::ifstream in(events);
+    std::string line;
+    bool sawScene = false;
+    while (std::getline(in, line)) {
+        auto j = nlohmann::json::parse(line);
+        EXPECT_TRUE(j.contains("t") && j.contains("frame") && j.contains("type")) << line;
+        if (j["type"] == "scene") sawScene = true;
+    }
+    EXPECT_TRUE(sawScene);
+    std::ifstream s(state);
+    auto dump = nlohmann::json::parse(s);
+    EXPECT_EQ(dump["frame"], 3);
+    ASSERT_FALSE(dump["objects"].empty());
+    EXPECT_TRUE(dump["objects"][0].contains("path"));
+}
+
+TEST_F(Runner, SetStoresTypedSettingsBeforeStart) {
+    Result r = run("--headless --frames 1 --set Level=3 --set Volume=0.5 --set Name=玩家 " + dataArg());
+    ASSERT_EQ(r.status, 0) << r.out;
+    std::string q = "sqlite3 '" + (data / "settings.db").string() + "' \"select key, kind, value from prefs order by key\"";
+    FILE* p = popen(q.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    std::array<char, 512> buf{};
+    std::string rows;
+    size_t n;
+    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) rows.append(buf.data(), n);
+    pclose(p);
+    EXPECT_EQ(rows, "Level|int|3\nName|text|玩家\nVolume|float|0.5\n");
+}
+
+TEST_F(Runner, CheckContentPassesOnTheShippedContentAndFailsOnBrokenContent) {
+    EXPECT_EQ(run("--check-content").status, 0);
+    fs::path bad = data / "content";
+    fs::create_directories(bad / "scenes");
+    std::ofstream(bad / "project.json") << R"({"buildList": ["S"]})";
+    std::ofstream(bad / "scenes" / "S.json") << R"({"objects": [{"name": "X", "components": [{"type": "Missing"}]}]})";
+    Result r = run("--check-content --content '" + bad.string() + "'");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.out.find("S.json: X: Missing: unknown component"), std::string::npos) << r.out;
+}

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> gTrace;
+
+struct Recorder : Component {
+    std::string label = "r";
+    void awake() override { gTrace.push_back(label + ".awake"); }
+    void onEnable() override { gTrace.push_back(label + ".enable"); }
+    void start() override { gTrace.push_back(label + ".start"); }
+    void fixedUpdate() override { gTrace.push_back(label + ".fixed"); }
+    void update() override { gTrace.push_back(label + ".update"); }
+    void lateUpdate() override { gTrace.push_back(label + ".late"); }
+    void onDisable() override { gTrace.push_back(label + ".disable"); }
+    void onDestroy() override { gTrace.push_back(label + ".destroy"); }
+};
+
+// Only an update hook: must never land in the physics-step list.
+struct UpdateOnly : Component {
+    int updates = 0;
+    void update() override { ++updates; }
+};
+
+class Lifecycle : public ::testing::Test {
+protected:
+    void SetUp() override { gTrace.clear(); }
+    Runtime rt;
+};
+
+}  // namespace
+
+TEST_F(Lifecycle, HooksRunInFrameOrder) {
+    GameObject* go = rt.createObject("A");
+    go->addComponent<Recorder>();
+    EXPECT_EQ(gTrace, (std::vector<std::string>{"r.awake", "r.enable"}));
+    gTrace.clear();
+    rt.tick(0.02);  // exactly one physics step
+    EXPECT_EQ(gTrace, (std::vector<std::string>{"r.start", "r.update", "r.late"}))
+        << "the first physics step waits for start";
+    gTrace.clear();
+    rt.tick(0.02);
+    EXPECT_EQ(gTrace, (std::vector<std::string>{"r.fixed", "r.update", "r.late"}));
+}
+
+TEST_F(Lifecycle, DestroyIsDeferredToTheEndOfTheFrame) {
+    GameObject* go = rt.createObject("A");
+    go->addComponent<Recorder>();
+    Ref<GameObject> ref = go;
+    rt.tick(0.02);
+    gTrace.clear();
+    rt.destroy(go);
+    EXPECT_TRUE(ref) << "still there until the end of the frame";
+    rt.tick(0.02);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(gTrace, (std::vector<std::string>{"r.fixed", "r.update", "r.late", "r.disable", "r.destroy"}));
+}
+
+TEST_F(Lifecycle, DelayedDestroyWaitsGameTime) {
+    Ref<GameObject> ref = rt.createObject("A");
+    rt.destroy(ref.get(), 0.5f);
+    for (int i = 0; i < 29; ++i) rt.tick(1.0 / 60);
+    EXPECT_TRUE(ref);
+    rt.tick(1.0 / 60);
+    rt.tick(1.0 / 60);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(Lifecycle, InactiveObjectsWakeWhenFirstActivated) {
+    GameObject* parent = rt.createObject("P");
+    parent->setActive(false);
+    GameObject* child = rt.createObject("C", parent);
+    child->addComponent<Recorder>();
+    EXPECT_TRUE(gTrace.empty());
+    parent->setActive(true);
+    EXPECT_EQ(gTrace, (std::vector<std::string>{"r.awake", "r.enable"}));
+    gTrace.clear();
+    parent->setActive(false);
+    EXPECT_EQ(gTrace, (std::vector<std::string>{"r.disable"}));
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_TRUE(child->activeSelf());
+}
+
+TEST_F(Lifecycle, DisabledComponentSkipsHooksButObjectStaysActive) {
+    GameObject* go = rt.createObject("A");
+    auto* u = go->addComponent<UpdateOnly>();
+    rt.tick(1.0 / 60);
+    rt.tick(1.0 / 60);
+    EXPECT_EQ(u->updates, 2) << "the first frame starts and updates";
+    u->setEnabled(false);
+    rt.tick(1.0 / 60);
+    EXPECT_EQ(u->updates, 2);
+    u->setEnabled(true);
+    rt.tick(1.0 / 60);
+    EXPECT_EQ(u->updates, 3);
+}
+
+TEST_F(Lifecycle, HookListsSurviveRemovalDuringDispatch) {
+    struct Killer : Component {
+        Ref<Component> victim;
+        void update() override {
+            if (victim) victim->setEnabled(false);
+        }
+    };
+    GameObject* go = rt.createObject("A");
+    auto* killer = go->addComponent<Killer>();
+    auto* victim = go->addComponent<UpdateOnly>();
+    killer->victim = victim;
+    rt.tick(1.0 / 60);
+    rt.tick(1.0 / 60);
+    EXPECT_EQ(victim->updates, 0);
+}
+
+TEST_F(Lifecycle, FindsHonourActiveFlagsAndPaths) {
+    GameObject* player = rt.createObject("Player1");
+    GameObject* root = rt.createObject("Root", player);
+    GameObject* body = rt.createObject("Body", root);
+    body->setTag("BodyPlayer");
+    EXPECT_EQ(rt.find("Player1/Root/Body"), body);
+    EXPECT_EQ(rt.find("Body"), body);
+    EXPECT_EQ(rt.findWithTag("BodyPlayer"), body);
+    root->setActive(false);
+    EXPECT_EQ(rt.find("Player1/Root/Body"), nullptr);
+    EXPECT_EQ(rt.find("Body"), nullptr);
+    EXPECT_EQ(rt.find("Body", true), body);
+    EXPECT_EQ(rt.findWithTag("BodyPlayer"), nullptr);
+    EXPECT_EQ(player->transform().find("Root/Body"), &body->transform());
+}
+
+TEST_F(Lifecycle, FixedStepsFollowScaledTime) {
+    struct Counter : Component {
+        int steps = 0;
+        float seenDelta = 0;
+        void fixedUpdate() override {
+            ++steps;
+            seenDelta = Time::deltaTime();
+        }
+    };
+    auto* c = rt.createObject("A")->addComponent<Counter>();
+    rt.tick(1.0 / 60);  // start pass
+    c->steps = 0;
+    for (int i = 0; i < 60; ++i) rt.tick(1.0 / 60);
+    EXPECT_EQ(c->steps, 50);
+    EXPECT_FLOAT_EQ(c->seenDelta, 0.02f) << "frame time inside a physics step is the fixed step";
+    Time::setTimeScale(0.5f);
+    c->steps = 0;
+    for (int i = 0; i < 60; ++i) rt.tick(1.0 / 60);
+    EXPECT_EQ(c->steps, 25);
+    Time::setTimeScale(0.0f);
+    c->steps = 0;
+    float before = Time::time();
+    for (int i = 0; i < 60; ++i) rt.tick(1.0 / 60);
+    EXPECT_EQ(c->steps, 0);
+    EXPECT_FLOAT_EQ(Time::time(), before);
+}
