@@ -13,6 +13,7 @@
 #include "engine/data/Content.h"
 #include "engine/data/StateDump.h"
 #include "engine/platform/DataDir.h"
+#include "engine/platform/Settings.h"
 #include "engine/platform/SettingsStore.h"
 
 #ifndef SD_DEFAULT_CONTENT_DIR
@@ -95,6 +96,7 @@ bool App::setUp(std::string& error) {
         return false;
     }
     settings_ = engine::openSettingsStore(dir);
+    engine::Settings::setStore(settings_.get());
     if (!applySettings(error)) return false;
 
     engine::Random::seed(options_.seed.value_or(0x5EED));
@@ -146,6 +148,7 @@ void App::finish() {
         else std::fprintf(stderr, "stickduel: cannot write state to '%s'\n", options_.dumpState->c_str());
     }
     runtime_.reset();
+    engine::Settings::setStore(nullptr);
     engine::Log::setSink({});
     engine::EventStream::close();
 }
