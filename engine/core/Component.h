@@ -67,8 +67,8 @@ public:
     bool isInvoking(std::string_view operation) const;
 
     // Components with a negative order are woken and enabled before the
-    // others of the same build (physics bodies exist before behaviours
-    // that read them). Override with a static constexpr in the type.
+    // others of the same activation (bodies and shapes are complete before
+    // behaviours read them). Override with a static constexpr in the type.
     static constexpr int executionOrder = 0;
 
     virtual void awake() {}

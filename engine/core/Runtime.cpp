@@ -187,29 +187,32 @@ void Runtime::applyActivation(const std::vector<GameObject*>& objects) {
 }
 
 void Runtime::runActivationHooks(const std::vector<GameObject*>& changed) {
-    // Two sweeps so every component of the subtree is awake before any is
-    // enabled, and engine components (negative order) go first in each.
-    auto sweep = [&](auto&& fn) {
-        for (bool early : {true, false}) {
-            for (size_t i = 0; i < changed.size(); ++i) {
-                GameObject* go = changed[i];
-                for (size_t k = 0; k < go->components_.size(); ++k) {
-                    Component* c = go->components_[k].get();
-                    if (c->early_ == early) fn(*c);
-                }
+    // Engine components (negative order) are woken and enabled first, so
+    // bodies and shapes are complete before any behaviour wakes; then every
+    // other component is woken before any of them is enabled.
+    auto sweep = [&](bool early, auto&& fn) {
+        for (size_t i = 0; i < changed.size(); ++i) {
+            GameObject* go = changed[i];
+            for (size_t k = 0; k < go->components_.size(); ++k) {
+                Component* c = go->components_[k].get();
+                if (c->early_ == early) fn(*c);
             }
         }
     };
-    sweep([](Component& c) {
+    auto wake = [](Component& c) {
         if (!c.awoken_ && c.gameObject().activeInHierarchy()) {
             c.awoken_ = true;
             c.awake();
         }
-    });
-    sweep([this](Component& c) {
+    };
+    auto enable = [this](Component& c) {
         refreshLive(c);
         if (!c.gameObject().activeInHierarchy()) stopRoutines(c);
-    });
+    };
+    for (bool early : {true, false}) {
+        sweep(early, wake);
+        sweep(early, enable);
+    }
 }
 
 void Runtime::wakeComponent(Component& c) {
