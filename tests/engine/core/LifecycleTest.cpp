@@ -163,15 +163,18 @@ TEST_F(Lifecycle, FixedStepsFollowScaledTime) {
     EXPECT_FLOAT_EQ(Time::time(), before);
 }
 
+namespace {
+struct EarlyRecorder : Recorder {
+    static constexpr int executionOrder = -100;
+};
+}  // namespace
+
 TEST_F(Lifecycle, EngineComponentsAreLiveBeforeBehavioursWake) {
-    struct Body : Recorder {
-        static constexpr int executionOrder = -100;
-    };
     GameObject* parent = rt.createObject("P");
     parent->setActive(false);
     GameObject* child = rt.createObject("C", parent);
     child->addComponent<Recorder>()->label = "behaviour";
-    child->addComponent<Body>()->label = "body";
+    child->addComponent<EarlyRecorder>()->label = "body";
     parent->addComponent<Recorder>()->label = "parent";
     parent->setActive(true);
     EXPECT_EQ(gTrace, (std::vector<std::string>{"body.awake", "body.enable", "parent.awake", "behaviour.awake",
