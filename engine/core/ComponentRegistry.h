@@ -20,6 +20,9 @@ struct FieldInfo {
     std::string typeName;
     std::function<bool(Component&, const nlohmann::json&, LoadContext&)> read;
     std::function<nlohmann::json(const Component&)> write;
+    // Float fields only: where the value lives, so animation can write it
+    // every frame without going through JSON.
+    std::function<float*(Component&)> floatAddress;
 };
 
 // One operation callable by name, with an optional argument.
@@ -73,6 +76,8 @@ public:
                  return FieldCodec<V>::read(static_cast<T&>(c).*member, j, ctx);
              },
              [member](const Component& c) { return FieldCodec<V>::write(static_cast<const T&>(c).*member); }});
+        if constexpr (std::is_same_v<V, float>)
+            type_->fields.back().floatAddress = [member](Component& c) { return &(static_cast<T&>(c).*member); };
         return *this;
     }
 
