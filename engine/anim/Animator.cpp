@@ -1,0 +1,141 @@
+#include "engine/anim/Animator.h"
+
+#include <algorithm>
+
+#include "engine/anim/AnimationLibrary.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+static const auto reg =
+    registerComponent<Animator>("Animator").field("controller", &Animator::controller).field("speed", &Animator::speed);
+
+void Animator::setBool(std::string_view parameter, bool value) {
+    const int index = controller_ ? controller_->parameterIndex(parameter) : -1;
+    if (index < 0) {
+        reportOnce("animator on '" + gameObject().path() + "' has no parameter '" + std::string(parameter) + "'");
+        return;
+    }
+    parameters_[size_t(index)] = value;
+}
+
+bool Animator::getBool(std::string_view parameter) const {
+    const int index = controller_ ? controller_->parameterIndex(parameter) : -1;
+    return index >= 0 && parameters_[size_t(index)];
+}
+
+std::string_view Animator::currentState() const {
+    return state_ >= 0 ? std::string_view(controller_->states[size_t(state_)].name) : std::string_view();
+}
+
+void Animator::awake() {
+    if (controller.empty()) return;
+    controller_ = AnimationLibrary::instance().controller(controller);
+    if (controller_) parameters_.assign(controller_->defaults.begin(), controller_->defaults.end());
+}
+
+void Animator::start() {
+    if (!controller_) return;
+    bindTracks();
+    enter(controller_->defaultState);
+}
+
+void Animator::bindTracks() {
+    struct Key {
+        std::string path, component, field;
+        bool operator==(const Key&) const = default;
+    };
+    std::vector<Key> keys;
+    std::vector<int> bindingOfKey;
+    for (const auto& state : controller_->states) {
+        trackBindings_.emplace_back();
+        if (!state.clip) continue;
+        for (const auto& track : state.clip->tracks) {
+            Key key{track.path, track.component, track.field};
+            auto known = std::find(keys.begin(), keys.end(), key);
+            if (known != keys.end()) {
+                trackBindings_.back().push_back(bindingOfKey[size_t(known - keys.begin())]);
+                continue;
+            }
+            Binding b;
+            std::string error;
+            int index = -1;
+            if (b.field.resolve(gameObject(), track.path, track.component, track.field, error)) {
+                b.rest = b.field.get();
+                index = int(bindings_.size());
+                bindings_.push_back(std::move(b));
+            } else {
+                Log::error("animator on '" + gameObject().path() + "', clip '" + state.clip->name + "': " + error);
+            }
+            keys.push_back(std::move(key));
+            bindingOfKey.push_back(index);
+            trackBindings_.back().push_back(index);
+        }
+    }
+    for (const auto& tracks : trackBindings_) {
+        animates_.emplace_back(bindings_.size(), char(0));
+        for (int b : tracks) {
+            if (b >= 0) animates_.back()[size_t(b)] = 1;
+        }
+    }
+}
+
+void Animator::enter(int state) {
+    state_ = state;
+    time_ = 0.0f;
+    lastClipTime_ = -1.0f;
+    justEntered_ = true;
+    for (size_t b = 0; b < bindings_.size(); ++b) {
+        if (!animates_[size_t(state)][b]) bindings_[b].field.set(bindings_[b].rest);
+    }
+}
+
+bool Animator::holds(const AnimatorController::Transition& t) const {
+    return std::all_of(t.conditions.begin(), t.conditions.end(),
+                       [this](const auto& c) { return bool(parameters_[size_t(c.parameter)]) == c.value; });
+}
+
+void Animator::lateUpdate() {
+    if (state_ < 0) return;
+    for (const auto& t : controller_->transitions) {
+        if ((t.from == AnimatorController::kAnyState || t.from == state_) && t.to != state_ && holds(t)) {
+            enter(t.to);
+            break;
+        }
+    }
+    if (!justEntered_) time_ += Time::deltaTime() * speed * controller_->states[size_t(state_)].speed;
+    justEntered_ = false;
+    sample();
+}
+
+void Animator::sample() {
+    const AnimationClip* clip = controller_->states[size_t(state_)].clip.get();
+    if (!clip) return;
+    const float at = clip->clipTime(time_);
+    const auto& tracks = trackBindings_[size_t(state_)];
+    for (size_t k = 0; k < tracks.size(); ++k) {
+        if (tracks[k] >= 0) bindings_[size_t(tracks[k])].field.set(clip->tracks[k].curve.evaluate(at));
+    }
+    fireEvents(*clip, lastClipTime_, at);
+    lastClipTime_ = at;
+}
+
+void Animator::fireEvents(const AnimationClip& clip, float from, float to) {
+    if (clip.events.empty() || from == to) return;
+    const bool wrapped = to < from;  // a loop came round
+    for (const auto& e : clip.events) {
+        const bool due = wrapped ? (e.time > from || e.time <= to) : (e.time > from && e.time <= to);
+        if (due) gameObject().runtime().sendMessage(gameObject(), e.operation);
+    }
+}
+
+void Animator::reportOnce(const std::string& problem) const {
+    if (std::find(reported_.begin(), reported_.end(), problem) != reported_.end()) return;
+    reported_.push_back(problem);
+    Log::error(problem);
+}
+
+}  // namespace engine

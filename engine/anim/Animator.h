@@ -1,0 +1,61 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/anim/AnimatorController.h"
+#include "engine/anim/FloatField.h"
+#include "engine/core/Component.h"
+
+namespace engine {
+
+// Plays an animator controller on its object: bool parameters choose the
+// state by the controller's transitions, and the state's clip writes the
+// fields its tracks key, looping, late in every frame. Tracks are bound
+// once when the animator starts; a field that a new state does not animate
+// goes back to the value it had then.
+class Animator : public Component {
+public:
+    // Name of content/anim/<controller>.json.
+    std::string controller;
+    float speed = 1.0f;
+
+    void setBool(std::string_view parameter, bool value);
+    bool getBool(std::string_view parameter) const;
+    // The playing state ("" until the animator has started).
+    std::string_view currentState() const;
+    // Seconds since the current state was entered.
+    float stateTime() const { return time_; }
+
+    void awake() override;
+    void start() override;
+    void lateUpdate() override;
+
+private:
+    struct Binding {
+        FloatField field;
+        float rest = 0.0f;
+    };
+    void bindTracks();
+    void enter(int state);
+    bool holds(const AnimatorController::Transition& t) const;
+    void sample();
+    void fireEvents(const AnimationClip& clip, float from, float to);
+    void reportOnce(const std::string& problem) const;
+
+    std::shared_ptr<const AnimatorController> controller_;
+    std::vector<char> parameters_;
+    std::vector<Binding> bindings_;
+    // Per state: the binding of each track of its clip (-1: unbound), and
+    // which bindings it animates.
+    std::vector<std::vector<int>> trackBindings_;
+    std::vector<std::vector<char>> animates_;
+    int state_ = -1;
+    float time_ = 0.0f;
+    float lastClipTime_ = -1.0f;
+    bool justEntered_ = false;
+    mutable std::vector<std::string> reported_;
+};
+
+}  // namespace engine

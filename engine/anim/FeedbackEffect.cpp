@@ -1,0 +1,76 @@
+#include "engine/anim/FeedbackEffect.h"
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+namespace {
+
+using Kind = FeedbackEffect::Step::Kind;
+constexpr std::pair<const char*, Kind> kKinds[] = {
+    {"shake", Kind::Shake}, {"flash", Kind::Flash}, {"punch", Kind::Punch}, {"sound", Kind::Sound}};
+
+bool number(const nlohmann::json& j, const char* key, float& out, LoadContext& ctx) {
+    if (!j.contains(key)) return true;
+    if (!j[key].is_number() || j[key].get<float>() < 0)
+        return ctx.fail(std::string("\"") + key + "\" must be a number, 0 or more");
+    out = j[key].get<float>();
+    return true;
+}
+
+bool readStep(FeedbackEffect::Step& step, const nlohmann::json& j, LoadContext& ctx) {
+    if (!j.is_object() || !j.contains("kind")) return ctx.fail("a feedback step needs a \"kind\"");
+    bool known = false;
+    for (const auto& [name, kind] : kKinds) {
+        if (j["kind"] == name) {
+            step.kind = kind;
+            known = true;
+        }
+    }
+    if (!known) return ctx.fail("feedback \"kind\" must be shake, flash, punch or sound");
+    if (!number(j, "delay", step.delay, ctx) || !number(j, "duration", step.duration, ctx) ||
+        !number(j, "amount", step.amount, ctx) || !number(j, "frequency", step.frequency, ctx) ||
+        !number(j, "volume", step.volume, ctx))
+        return false;
+    step.hasTarget = j.contains("target") && !j["target"].is_null() && j["target"] != "";
+    if (step.hasTarget && !FieldCodec<Ref<GameObject>>::read(step.target, j["target"], ctx)) return false;
+    if (j.contains("color") && !FieldCodec<Color>::read(step.color, j["color"], ctx)) return false;
+    if (j.contains("clip") && !FieldCodec<std::string>::read(step.clip, j["clip"], ctx)) return false;
+    if (step.kind == Kind::Sound && step.clip.empty()) return ctx.fail("a sound step needs a \"clip\"");
+    return true;
+}
+
+}  // namespace
+
+bool FieldCodec<FeedbackEffect>::read(FeedbackEffect& out, const nlohmann::json& j, LoadContext& ctx) {
+    if (!j.is_object() || !j.contains("steps") || !j["steps"].is_array())
+        return ctx.fail("expected a feedback effect {\"name\": ..., \"steps\": [...]}");
+    if (j.contains("name") && !FieldCodec<std::string>::read(out.name, j["name"], ctx)) return false;
+    // Sized first: deferred target references point into the steps.
+    out.steps.assign(j["steps"].size(), {});
+    for (size_t i = 0; i < out.steps.size(); ++i) {
+        if (!readStep(out.steps[i], j["steps"][i], ctx)) return false;
+    }
+    return true;
+}
+
+nlohmann::json FieldCodec<FeedbackEffect>::write(const FeedbackEffect& effect) {
+    nlohmann::json steps = nlohmann::json::array();
+    for (const auto& s : effect.steps) {
+        const char* kind = "shake";
+        for (const auto& [name, k] : kKinds) {
+            if (k == s.kind) kind = name;
+        }
+        steps.push_back({{"kind", kind},
+                         {"target", s.hasTarget ? nlohmann::json(objectPathOf(s.target.get())) : nlohmann::json()},
+                         {"delay", s.delay},
+                         {"duration", s.duration},
+                         {"amount", s.amount},
+                         {"frequency", s.frequency},
+                         {"color", FieldCodec<Color>::write(s.color)},
+                         {"clip", s.clip},
+                         {"volume", s.volume}});
+    }
+    return {{"name", effect.name}, {"steps", steps}};
+}
+
+}  // namespace engine

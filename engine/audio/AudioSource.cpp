@@ -1,0 +1,93 @@
+#include "engine/audio/AudioSource.h"
+
+#include <algorithm>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+static const auto reg = registerComponent<AudioSource>("AudioSource")
+                            .field("clip", &AudioSource::clip)
+                            .field("volume", &AudioSource::volume)
+                            .field("loop", &AudioSource::loop)
+                            .field("playOnAwake", &AudioSource::playOnAwake)
+                            .op("Play", &AudioSource::play)
+                            .op("Pause", &AudioSource::pause)
+                            .op("UnPause", &AudioSource::unPause)
+                            .op("Stop", &AudioSource::stop);
+
+double AudioSource::now() const { return Time::unscaledTime(); }
+
+template <class F>
+void AudioSource::forEachVoice(F&& f) {
+    f(voice_);
+    for (auto& v : oneShots_) f(v);
+}
+
+void AudioSource::play() {
+    AudioSystem& audio = AudioSystem::current();
+    audio.stop(voice_);
+    playing_ = false;
+    paused_ = false;
+    if (clip.empty()) return;
+    const AudioClip* c = audio.clip(clip);
+    if (!c) return;
+    voice_ = audio.play(*c, volume, loop);
+    mainLength_ = c->length();
+    startedAt_ = now();
+    playing_ = true;
+}
+
+void AudioSource::playOneShot(std::string_view clipName, float volumeScale) {
+    AudioSystem& audio = AudioSystem::current();
+    const AudioClip* c = audio.clip(clipName);
+    if (!c) return;
+    oneShots_[nextOneShot_] = audio.play(*c, volume * volumeScale, false);
+    nextOneShot_ = (nextOneShot_ + 1) % kOneShots;
+    oneShotsEndAt_ = std::max(oneShotsEndAt_, (paused_ ? pausedAt_ : now()) + c->length());
+}
+
+void AudioSource::pause() {
+    if (paused_) return;
+    paused_ = true;
+    pausedAt_ = now();
+    forEachVoice([](AudioSystem::Voice v) { AudioSystem::current().pause(v); });
+}
+
+void AudioSource::unPause() {
+    if (!paused_) return;
+    paused_ = false;
+    // The clock stood still while paused.
+    const double pausedFor = now() - pausedAt_;
+    startedAt_ += pausedFor;
+    oneShotsEndAt_ += pausedFor;
+    forEachVoice([](AudioSystem::Voice v) { AudioSystem::current().resume(v); });
+}
+
+void AudioSource::stop() {
+    forEachVoice([](AudioSystem::Voice& v) {
+        AudioSystem::current().stop(v);
+        v = {};
+    });
+    playing_ = false;
+    paused_ = false;
+    oneShotsEndAt_ = -1.0;
+}
+
+bool AudioSource::isPlaying() const {
+    if (paused_) return false;
+    const double t = now();
+    const bool main = playing_ && (loop || t - startedAt_ < mainLength_);
+    return main || t < oneShotsEndAt_;
+}
+
+void AudioSource::onEnable() {
+    if (playOnAwake) play();
+}
+
+void AudioSource::onDisable() { stop(); }
+
+void AudioSource::onDestroy() { stop(); }
+
+}  // namespace engine

@@ -1,0 +1,118 @@
+#include "engine/input/InputTimeline.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "engine/input/InputSystem.h"
+
+namespace engine {
+namespace {
+
+using nlohmann::json;
+
+// [x, y], a number v as [v, 0], or true/false as 1/0.
+bool readValue(const json& j, Vec2& out) {
+    if (j.is_boolean()) {
+        out = {j.get<bool>() ? 1.0f : 0.0f, 0};
+        return true;
+    }
+    if (j.is_number()) {
+        out = {j.get<float>(), 0};
+        return true;
+    }
+    if (j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number()) {
+        out = {j[0].get<float>(), j[1].get<float>()};
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool InputTimeline::load(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        Log::error(path + ": cannot read the input file");
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    loadText(text.str(), path);
+    return true;
+}
+
+void InputTimeline::loadText(std::string_view text, std::string_view source) {
+    size_t lineNumber = 0;
+    while (!text.empty()) {
+        size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        ++lineNumber;
+        if (line.find_first_not_of(" \t\r") == std::string_view::npos) continue;
+        Entry entry;
+        std::string problem = parseLine(line, entry);
+        if (problem.empty()) {
+            entries_.push_back(std::move(entry));
+        } else {
+            Log::error(std::string(source) + ":" + std::to_string(lineNumber) + ": " + problem);
+        }
+    }
+    // Entries at the same time keep their file order.
+    std::stable_sort(entries_.begin() + std::ptrdiff_t(next_), entries_.end(),
+                     [](const Entry& a, const Entry& b) { return a.t < b.t; });
+}
+
+std::string InputTimeline::parseLine(std::string_view line, Entry& out) const {
+    json j = json::parse(line, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) return "expected one JSON object";
+    if (!j.contains("t") || !j["t"].is_number() || j["t"].get<double>() < 0)
+        return "\"t\" must be a time in seconds, 0 or more";
+    out.t = j["t"].get<double>();
+    if (j.contains("key")) {
+        if (!j["key"].is_string()) return "\"key\" must be a key name";
+        out.key = Key::named(j["key"].get<std::string>());
+        if (!out.key.valid()) return "unknown key '" + j["key"].get<std::string>() + "'";
+        if (!j.contains("value") || !readValue(j["value"], out.value))
+            return "a key entry needs \"value\" 1 (down) or 0 (up)";
+        return {};
+    }
+    if (!j.contains("action") || !j["action"].is_string()) return "expected \"key\" or \"action\"";
+    out.action = j["action"].get<std::string>();
+    if (j.contains("player") && !j["player"].is_number_integer()) return "\"player\" must be 1 or 2";
+    out.player = j.value("player", 1);
+    if (!input_.action(out.player, out.action))
+        return "no action '" + out.action + "' for player " + std::to_string(out.player);
+    const std::string phase = j.contains("phase") && j["phase"].is_string() ? j["phase"].get<std::string>() : "";
+    if (j.contains("phase") && phase != "started" && phase != "performed" && phase != "cancelled")
+        return "\"phase\" must be started, performed or cancelled";
+    if (phase == "cancelled") {
+        out.value = {};
+    } else if (j.contains("value")) {
+        if (!readValue(j["value"], out.value)) return "\"value\" must be a number, true/false or [x, y]";
+    } else if (phase.empty()) {
+        return "an action entry needs \"value\" or \"phase\"";
+    } else {
+        out.value = {1.0f, 0.0f};
+    }
+    return {};
+}
+
+void InputTimeline::advance(double seconds) {
+    // The frame clock is a float: a little slack keeps entries at exact
+    // frame times from arriving a frame late.
+    constexpr double kSlack = 1e-4;
+    for (; next_ < entries_.size() && entries_[next_].t <= seconds + kSlack; ++next_) {
+        const Entry& e = entries_[next_];
+        if (e.key.valid()) {
+            input_.setKey(e.key, e.value.x > 0.5f);
+        } else {
+            input_.setActionValue(e.player, e.action, e.value);
+        }
+    }
+}
+
+}  // namespace engine
