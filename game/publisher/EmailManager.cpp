@@ -1,0 +1,32 @@
+#include "game/publisher/EmailManager.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "game/publisher/HostBridge.h"
+#include "game/publisher/PublisherConfig.h"
+#include "game/publisher/UiBindings.h"
+
+namespace {
+const auto reg = engine::registerComponent<EmailManager>("EmailManager")
+                     .field("EmailNum", &EmailManager::EmailNum)
+                     .field<std::string>("TestValue", &EmailManager::TestValue)
+                     .op("setEmail", &EmailManager::setEmail);
+}
+
+void EmailManager::onEnable() {
+    SetEmail(gameObject().name(), "setEmail", TestValue);
+    // The label is not a button: nothing to click.
+    if (publisher::UiBindings::current().setInteractable)
+        publisher::UiBindings::current().setInteractable(gameObject(), false);
+}
+
+void EmailManager::SetEmail(std::string EmailManagerName, std::string SetMethod, std::string testValue) {
+    publisher::HostBridge::current().call("SetEmail", EmailManagerName, SetMethod, testValue);
+}
+
+void EmailManager::setEmail(std::string value) {
+    if (value == "-1") {
+        hideOnMinusOne(value);
+        return;
+    }
+    EmailNum.set("客服邮箱：" + value + "@" + publisher::PublisherConfig::current().serviceMailDomain);
+}

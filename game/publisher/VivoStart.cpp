@@ -1,0 +1,30 @@
+#include "game/publisher/VivoStart.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+
+namespace {
+const auto reg = engine::registerComponent<VivoStart>("VivoStart")
+                     .field("m_index", &VivoStart::m_index)
+                     .op("Agree", &VivoStart::Agree)
+                     .op("Refuse", &VivoStart::Refuse);
+}
+
+void VivoStart::start() {
+    if (m_index == 0) startRoutine(openPolicy());
+}
+
+void VivoStart::Agree() {
+    engine::Log::info("policy agreed: loading the menu");
+    engine::Log::disableForever();
+    // By name: the campaign's levels hold the low build indices.
+    engine::Runtime::current().loadScene("Menu");
+}
+
+void VivoStart::Refuse() {}
+
+engine::Routine VivoStart::openPolicy() {
+    co_await engine::WaitSeconds(2.0f);
+    engine::Runtime::current().loadScene("Policy");
+}
