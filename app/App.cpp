@@ -1,11 +1,20 @@
 #include "App.h"
 
+#include <chrono>
+#include <thread>
+
 #include <cmath>
 #include <cstdio>
+#include <algorithm>
 #include <fstream>
 #include <regex>
 
+#include "EngineSystems.h"
+#include "engine/anim/AnimationLibrary.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/EventStream.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProjectSettings.h"
 #include "engine/core/Random.h"
@@ -73,7 +82,7 @@ int App::run() {
         finish();
         return 2;
     }
-    int status = runHeadless();
+    int status = systems_->hasWindow() ? runWindow() : runHeadless();
     finish();
     return status;
 }
@@ -83,7 +92,13 @@ int App::checkContent() {
     std::vector<std::string> errors;
     content_->checkAll(scratch, errors);
     for (const auto& e : errors) std::fprintf(stderr, "stickduel: %s\n", e.c_str());
-    if (!errors.empty()) return 2;
+    // These report their own problems in the log.
+    const std::string dir = content_->folder().generic_string();
+    engine::InputSystem input;
+    engine::AudioSystem audio;
+    engine::AnimationLibrary::instance().setContentDir(dir);
+    bool dataOk = input.loadBindings(dir) & audio.loadSounds(dir) & engine::AnimationLibrary::instance().checkAll();
+    if (!errors.empty() || !dataOk) return 2;
     std::printf("content ok: %s\n", content_->folder().generic_string().c_str());
     return 0;
 }
@@ -105,6 +120,8 @@ bool App::setUp(std::string& error) {
     runtime_->setSceneSource(content_.get());
     runtime_->addSceneLoadedListener(
         [](const std::string& name) { engine::EventStream::emit("scene", {{"name", name}}); });
+    systems_ = EngineSystems::create(*runtime_, options_, content_->folder().generic_string(), error);
+    if (!systems_) return false;
 
     std::string first = options_.scene.value_or(content_->sceneAt(0));
     if (first.empty()) {
@@ -137,7 +154,30 @@ long App::frameLimit() const {
 
 int App::runHeadless() {
     const long frames = frameLimit();
-    for (long f = 0; f < frames; ++f) runtime_->tick(options_.dt);
+    for (long f = 1; f <= frames; ++f) {
+        runtime_->tick(options_.dt);
+        if (options_.screenshotFrame && *options_.screenshotFrame == f && !systems_->saveScreenshot(*options_.screenshot))
+            return 2;
+    }
+    return 0;
+}
+
+int App::runWindow() {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    long frame = 0;
+    while (!systems_->quitRequested()) {
+        auto now = Clock::now();
+        runtime_->tick(std::chrono::duration<double>(now - last).count());
+        last = now;
+        ++frame;
+        if (options_.screenshotFrame && *options_.screenshotFrame == frame) systems_->saveScreenshot(*options_.screenshot);
+        if (options_.frames && frame >= *options_.frames) break;
+        // Vsync usually paces us; this keeps a window without it near the target rate.
+        const auto budget = std::chrono::duration<double>(1.0 / std::max(1, engine::Time::targetFrameRate()));
+        const auto spent = Clock::now() - now;
+        if (spent < budget) std::this_thread::sleep_for(budget - spent);
+    }
     return 0;
 }
 
@@ -147,6 +187,8 @@ void App::finish() {
         if (out) out << engine::dumpState(*runtime_).dump(1) << '\n';
         else std::fprintf(stderr, "stickduel: cannot write state to '%s'\n", options_.dumpState->c_str());
     }
+    if (runtime_) runtime_->destroyAll();
+    systems_.reset();
     runtime_.reset();
     engine::Settings::setStore(nullptr);
     engine::Log::setSink({});

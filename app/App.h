@@ -9,6 +9,7 @@ class Content;
 class Runtime;
 class SettingsStore;
 }  // namespace engine
+class EngineSystems;
 
 // The stickduel executable: sets up content, settings and the engine
 // systems from the options, then runs the game (window or headless).
@@ -24,11 +25,13 @@ private:
     bool setUp(std::string& error);
     bool applySettings(std::string& error);
     int runHeadless();
+    int runWindow();
     long frameLimit() const;
     void finish();
 
     AppOptions options_;
     std::unique_ptr<engine::Content> content_;
     std::unique_ptr<engine::Runtime> runtime_;
+    std::unique_ptr<EngineSystems> systems_;
     std::unique_ptr<engine::SettingsStore> settings_;
 };

@@ -51,12 +51,16 @@ Runtime::Runtime() {
 }
 
 Runtime::~Runtime() {
+    destroyAll();
+    if (gCurrent == this) gCurrent = nullptr;
+}
+
+void Runtime::destroyAll() {
+    while (!roots_.empty()) endObject(roots_.back());
     for (auto& r : routines_) {
         if (r.handle) r.handle.destroy();
     }
     routines_.clear();
-    while (!roots_.empty()) endObject(roots_.back());
-    if (gCurrent == this) gCurrent = nullptr;
 }
 
 Runtime& Runtime::current() { return *gCurrent; }

@@ -59,6 +59,9 @@ public:
     // Ends the object and its subtree right now (hooks included).
     void destroyImmediate(GameObject* object);
     void keepAcrossLoads(GameObject* object);
+    // Ends every object, kept ones included (shutting down, before the
+    // systems the objects use go away).
+    void destroyAll();
     const std::vector<GameObject*>& roots() const { return roots_; }
     // Finds by name (first match depth first) or slash path from the roots.
     GameObject* find(std::string_view nameOrPath, bool includeInactive = false) const;

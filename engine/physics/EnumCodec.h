@@ -1,0 +1,43 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/LoadContext.h"
+
+namespace engine {
+
+// Reads and writes an enum field as one of its names ("Dynamic").
+template <class E, size_t N>
+struct EnumCodec {
+    const std::pair<std::string_view, E> (&names)[N];
+
+    bool read(E& out, const nlohmann::json& j, LoadContext& ctx) const {
+        if (j.is_string()) {
+            const std::string text = j.get<std::string>();
+            for (const auto& [name, value] : names) {
+                if (name == text) {
+                    out = value;
+                    return true;
+                }
+            }
+        }
+        std::string expected;
+        for (const auto& entry : names) expected += (expected.empty() ? "" : ", ") + std::string(entry.first);
+        return ctx.fail("expected one of " + expected);
+    }
+
+    nlohmann::json write(E value) const {
+        for (const auto& [name, v] : names) {
+            if (v == value) return std::string(name);
+        }
+        return nullptr;
+    }
+};
+
+template <class E, size_t N>
+EnumCodec(const std::pair<std::string_view, E> (&)[N]) -> EnumCodec<E, N>;
+
+}  // namespace engine

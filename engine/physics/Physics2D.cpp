@@ -1,0 +1,69 @@
+#include "engine/physics/Physics2D.h"
+
+#include <algorithm>
+
+#include "engine/physics/PhysicsWorld2D.h"
+#include "engine/physics/World2D.h"
+
+namespace engine {
+namespace {
+
+World2D* world() {
+    PhysicsWorld2D* w = PhysicsWorld2D::current();
+    return w ? &w->internal() : nullptr;
+}
+
+}  // namespace
+
+RaycastHit2D Physics2D::raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask) {
+    World2D* w = world();
+    return w ? w->raycast(origin, direction, std::min(distance, kMaxCastDistance), mask) : RaycastHit2D{};
+}
+
+RaycastHit2D Physics2D::linecast(Vec2 start, Vec2 end, LayerMask mask) {
+    World2D* w = world();
+    if (!w) return {};
+    const Vec2 d = end - start;
+    return w->raycast(start, d, d.magnitude(), mask);
+}
+
+int Physics2D::overlapCircleAll(Vec2 center, float radius, LayerMask mask, std::vector<Collider2D*>& out) {
+    out.clear();
+    if (World2D* w = world()) w->overlapCircle(center, radius, mask, out, false);
+    return int(out.size());
+}
+
+std::vector<Collider2D*> Physics2D::overlapCircleAll(Vec2 center, float radius, LayerMask mask) {
+    std::vector<Collider2D*> out;
+    overlapCircleAll(center, radius, mask, out);
+    return out;
+}
+
+Collider2D* Physics2D::overlapCircle(Vec2 center, float radius, LayerMask mask) {
+    World2D* w = world();
+    if (!w) return nullptr;
+    std::vector<Collider2D*>& out = w->queryScratch();
+    out.clear();
+    w->overlapCircle(center, radius, mask, out, true);
+    return out.empty() ? nullptr : out.front();
+}
+
+void Physics2D::ignoreCollision(Collider2D& a, Collider2D& b, bool ignore) { World2D::setPairIgnored(a, b, ignore, world()); }
+
+bool Physics2D::getIgnoreCollision(const Collider2D& a, const Collider2D& b) { return World2D::pairIgnored(a, b); }
+
+void Physics2D::ignoreLayerCollision(int layerA, int layerB, bool ignore) {
+    if (World2D* w = world()) w->setLayerCollision(layerA, layerB, !ignore);
+}
+
+bool Physics2D::getIgnoreLayerCollision(int layerA, int layerB) {
+    World2D* w = world();
+    return w && !w->matrix().collides(layerA, layerB);
+}
+
+Vec2 Physics2D::gravity() {
+    PhysicsWorld2D* w = PhysicsWorld2D::current();
+    return w ? w->gravity() : Vec2{};
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+#include <limits>
+#include <vector>
+
+#include "engine/core/LayerMask.h"
+#include "engine/core/Vec2.h"
+#include "engine/physics/RaycastHit2D.h"
+
+namespace engine {
+
+struct Collider2D;
+
+// Queries and switches of the current runtime's 2D physics. Every query
+// takes a layer mask (the default leaves out layer 2, "Ignore Raycast") and
+// sees trigger shapes. Without a physics world queries find nothing.
+class Physics2D {
+public:
+    // The first shape along the ray. An infinite distance casts as far as
+    // kMaxCastDistance. A zero direction hits only a shape around the origin.
+    static RaycastHit2D raycast(Vec2 origin, Vec2 direction,
+                                float distance = std::numeric_limits<float>::infinity(),
+                                LayerMask mask = LayerMask::defaultQuery());
+    // The first shape on the segment from start to end.
+    static RaycastHit2D linecast(Vec2 start, Vec2 end, LayerMask mask = LayerMask::defaultQuery());
+    // Every shape overlapping the circle, each once, into out (cleared
+    // first). Returns how many.
+    static int overlapCircleAll(Vec2 center, float radius, LayerMask mask, std::vector<Collider2D*>& out);
+    static std::vector<Collider2D*> overlapCircleAll(Vec2 center, float radius,
+                                                     LayerMask mask = LayerMask::defaultQuery());
+    // Some shape overlapping the circle, or nullptr.
+    static Collider2D* overlapCircle(Vec2 center, float radius, LayerMask mask = LayerMask::defaultQuery());
+
+    // Switches collisions between two shapes off (or on again); the switch
+    // holds until changed or one shape is destroyed, and takes effect at the
+    // next step.
+    static void ignoreCollision(Collider2D& a, Collider2D& b, bool ignore = true);
+    static bool getIgnoreCollision(const Collider2D& a, const Collider2D& b);
+    // Switches collisions between two layers (by number) off or on.
+    static void ignoreLayerCollision(int layerA, int layerB, bool ignore = true);
+    static bool getIgnoreLayerCollision(int layerA, int layerB);
+
+    static Vec2 gravity();
+
+    static constexpr float kMaxCastDistance = 10000.0f;
+};
+
+}  // namespace engine

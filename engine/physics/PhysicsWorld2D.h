@@ -1,0 +1,54 @@
+#pragma once
+#include <memory>
+
+#include "engine/core/FrameSystem.h"
+#include "engine/core/Vec2.h"
+
+namespace engine {
+
+class Runtime;
+class World2D;
+
+// The 2D physics of one runtime: a frame system that owns the Box2D world,
+// steps it at every fixed step and then delivers the contact and trigger
+// events. Gravity and the layer matrix come from ProjectSettings::current()
+// when it is made (make it after the project settings are loaded); layer
+// switches made at run time last until changed, across scene loads. The
+// world is made afresh when a scene unloads and no body is left, so every
+// scene starts from the same state. It must not outlive its runtime;
+// destroying it first is safe (the components then stop simulating).
+class PhysicsWorld2D final : public FrameSystem {
+public:
+    explicit PhysicsWorld2D(Runtime& runtime);
+    ~PhysicsWorld2D() override;
+    PhysicsWorld2D(const PhysicsWorld2D&) = delete;
+    PhysicsWorld2D& operator=(const PhysicsWorld2D&) = delete;
+
+    // The world of a runtime, or nullptr.
+    static PhysicsWorld2D* of(const Runtime& runtime);
+    // The world of the current runtime, or nullptr.
+    static PhysicsWorld2D* current();
+
+    void physicsStep(float fixedDeltaTime) override;
+    void sceneUnloaded() override;
+
+    Vec2 gravity() const;
+    void setGravity(Vec2 gravity);
+    // Queries see trigger shapes (on by default).
+    bool queriesHitTriggers() const;
+    void setQueriesHitTriggers(bool on);
+    // A cast that starts inside a shape hits it at distance 0 (on by default).
+    bool queriesStartInColliders() const;
+    void setQueriesStartInColliders(bool on);
+
+    World2D& internal() { return *world_; }
+
+private:
+    void renew();
+
+    Runtime& runtime_;
+    std::unique_ptr<World2D> world_;
+    bool renewPending_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,584 @@
+#include "engine/physics/World2D.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/MathUtil.h"
+#include "engine/core/Runtime.h"
+#include "engine/physics/BodySlot.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CapsuleCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/EdgeCollider2D.h"
+#include "engine/physics/FixedJoint2D.h"
+#include "engine/physics/HingeJoint2D.h"
+#include "engine/physics/PhysicsWorld2D.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/SpringJoint2D.h"
+
+namespace engine {
+namespace {
+
+b2Vec2 toB2(Vec2 v) { return {v.x, v.y}; }
+Vec2 fromB2(b2Vec2 v) { return {v.x, v.y}; }
+Collider2D* colliderOf(const b2Fixture* f) {
+    return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
+}
+Joint2D* jointOf(b2Joint* j) { return reinterpret_cast<Joint2D*>(j->GetUserData().pointer); }
+
+}  // namespace
+
+World2D::World2D(Vec2 gravity, const CollisionMatrix& matrix)
+    : world_(std::make_unique<b2World>(toB2(gravity))), matrix_(matrix) {
+    for (std::type_index t : {std::type_index(typeid(Rigidbody2D)), std::type_index(typeid(BoxCollider2D)),
+                              std::type_index(typeid(CircleCollider2D)), std::type_index(typeid(CapsuleCollider2D)),
+                              std::type_index(typeid(PolygonCollider2D)), std::type_index(typeid(EdgeCollider2D)),
+                              std::type_index(typeid(HingeJoint2D)), std::type_index(typeid(SpringJoint2D)),
+                              std::type_index(typeid(FixedJoint2D))}) {
+        if (const ComponentType* type = ComponentRegistry::instance().find(t)) silentTypes_.push_back(type);
+    }
+    world_->SetContactListener(this);
+    world_->SetContactFilter(this);
+    b2BodyDef def;
+    ground_ = world_->CreateBody(&def);
+}
+
+World2D::~World2D() { detachAll(); }
+
+World2D* World2D::of(const GameObject& object) {
+    PhysicsWorld2D* w = PhysicsWorld2D::of(object.runtime());
+    return w ? &w->internal() : nullptr;
+}
+
+// ---- bookkeeping ----
+
+b2Body* World2D::createBody(BodySlot& slot, const b2BodyDef& def) {
+    slot.body = world_->CreateBody(&def);
+    slot.index = int(slots_.size());
+    slots_.push_back(&slot);
+    return slot.body;
+}
+
+void World2D::destroyBody(BodySlot& slot) {
+    if (!slot.body) return;
+    for (b2JointEdge* je = slot.body->GetJointList(); je;) {
+        b2Joint* j = je->joint;
+        je = je->next;
+        if (Joint2D* joint = jointOf(j)) {
+            joint->bodyGone(slot);
+        } else if (slot.rigidbody && slot.rigidbody->freezeJoint_ == j) {
+            world_->DestroyJoint(j);
+            slot.rigidbody->freezeJoint_ = nullptr;
+        }
+    }
+    std::vector<Collider2D*> attached = slot.colliders;
+    for (Collider2D* c : attached) c->detach();
+    world_->DestroyBody(slot.body);
+    slot.body = nullptr;
+    BodySlot* last = slots_.back();
+    slots_[size_t(slot.index)] = last;
+    last->index = slot.index;
+    slots_.pop_back();
+    slot.index = -1;
+    for (Collider2D* c : attached) {
+        if (c->isActiveAndEnabled()) c->attach();
+    }
+}
+
+void World2D::addCollider(Collider2D& c) {
+    if (c.listIndex_ >= 0) return;
+    c.listIndex_ = int(colliders_.size());
+    colliders_.push_back(&c);
+}
+
+void World2D::removeCollider(Collider2D& c) {
+    if (c.listIndex_ < 0) return;
+    Collider2D* last = colliders_.back();
+    colliders_[size_t(c.listIndex_)] = last;
+    last->listIndex_ = c.listIndex_;
+    colliders_.pop_back();
+    c.listIndex_ = -1;
+}
+
+void World2D::addJoint(Joint2D& j) {
+    if (!j.registeredInWorld_) {
+        j.registeredInWorld_ = true;
+        joints_.push_back(&j);
+    }
+}
+
+void World2D::removeJoint(Joint2D& j) {
+    if (!j.registeredInWorld_) return;
+    j.registeredInWorld_ = false;
+    std::erase(joints_, &j);
+}
+
+void World2D::detachAll() {
+    for (Joint2D* j : joints_) j->worldGone();
+    joints_.clear();
+    for (BodySlot* s : slots_) {
+        if (s->rigidbody) s->rigidbody->worldGone();
+        s->body = nullptr;
+        s->colliders.clear();
+        s->index = -1;
+    }
+    slots_.clear();
+    for (Collider2D* c : colliders_) {
+        c->fixtures_.clear();
+        c->firstPair_ = -1;
+        c->pairCount_ = 0;
+        c->slot_ = nullptr;
+        c->listIndex_ = -1;
+        c->implicitStatic_.reset();
+    }
+    colliders_.clear();
+    contacts_.clear();
+}
+
+// ---- the step ----
+
+void World2D::step(float dt) {
+    busy_ = true;
+    ++stepCount_;
+    poses_.beginStep();
+    contacts_.stepStarted();
+    syncToBodies(dt);
+    if (needPairing_) {
+        // Pairs switched back on by a filter change meet in this step, not the next.
+        const_cast<b2ContactManager&>(world_->GetContactManager()).FindNewContacts();
+        needPairing_ = false;
+    }
+    inStep_ = true;
+    world_->Step(dt, velocityIterations, positionIterations);
+    inStep_ = false;
+    writeBack();
+}
+
+void World2D::syncToBodies(float dt) {
+    for (size_t i = 0; i < slots_.size(); ++i) {
+        BodySlot& slot = *slots_[i];
+        syncSlot(slot);
+        if (slot.rigidbody) slot.rigidbody->beginStep(dt);
+    }
+}
+
+void World2D::moveToPose(BodySlot& slot, const WorldPose& pose) {
+    slot.body->SetTransform(toB2(pose.position), pose.rotation * math::kDeg2Rad);
+    slot.syncedPosition = pose.position;
+    slot.syncedRotation = pose.rotation;
+    needPairing_ = true;
+    if (slot.rigidbody) slot.rigidbody->teleported();
+}
+
+void World2D::syncPose(BodySlot& slot) {
+    if (!slot.body) return;
+    const WorldPose pose = PoseCache::compute(*slot.object);
+    if (pose.position != slot.syncedPosition || pose.rotation != slot.syncedRotation) moveToPose(slot, pose);
+}
+
+void World2D::syncSlot(BodySlot& slot) {
+    const Transform& t = slot.object->transform();
+    WorldPose pose;
+    if (const Transform* parent = t.parent()) {
+        slot.parentPose = poses_.poseOf(parent->gameObject());
+        pose = slot.parentPose.child(t.localPosition(), t.localRotation(), t.localScale());
+    } else {
+        pose = WorldPose::root(t.localPosition(), t.localRotation(), t.localScale());
+    }
+    slot.depth = pose.depth;
+    if (pose.position != slot.syncedPosition || pose.rotation != slot.syncedRotation) moveToPose(slot, pose);
+    for (size_t k = 0; k < slot.colliders.size(); ++k) {
+        Collider2D* c = slot.colliders[k];
+        if (c->gameObject().layer() != c->layer_) {
+            c->layer_ = c->gameObject().layer();
+            refilter(*c);
+        }
+        if (&c->gameObject() == slot.object) {
+            // The common case: only the object's scale shapes the geometry.
+            const Affine2& built = c->builtFrame_;
+            if (built.a != pose.scale.x || built.d != pose.scale.y)
+                c->buildFixtures(*this, Affine2{pose.scale.x, 0.0f, 0.0f, pose.scale.y, 0.0f, 0.0f});
+            continue;
+        }
+        Affine2 frame;
+        if (!c->relativeFrame(pose.scale, frame)) {
+            c->refreshAttachment();  // moved out from under its body
+            --k;
+            continue;
+        }
+        const Affine2& b = c->builtFrame_;
+        if (frame.a != b.a || frame.b != b.b || frame.c != b.c || frame.d != b.d || frame.tx != b.tx ||
+            frame.ty != b.ty)
+            c->buildFixtures(*this, frame);
+    }
+}
+
+void World2D::writeBack() {
+    written_.clear();
+    for (BodySlot* s : slots_) {
+        if (!s->rigidbody) continue;
+        s->rigidbody->endStep();
+        if (s->rigidbody->writesBack_ && s->body->IsEnabled()) written_.push_back(s);
+    }
+    // Parents before children, so a child's world pose is written last.
+    for (size_t i = 1; i < written_.size(); ++i) {
+        BodySlot* s = written_[i];
+        size_t k = i;
+        for (; k > 0 && written_[k - 1]->depth > s->depth; --k) written_[k] = written_[k - 1];
+        written_[k] = s;
+    }
+    // Once a body with children is written, poses below it are asked afresh.
+    bool treeMoved = false;
+    for (BodySlot* s : written_) {
+        const Vec2 position = fromB2(s->body->GetPosition());
+        const float degrees = s->body->GetAngle() * math::kRad2Deg;
+        Transform& t = s->object->transform();
+        WorldPose pose;
+        if (const Transform* parent = t.parent()) {
+            const WorldPose& p = treeMoved ? poses_.poseOf(parent->gameObject()) : s->parentPose;
+            const Vec2 d = position - p.position;
+            Vec2 local{d.x * p.cos + d.y * p.sin, -d.x * p.sin + d.y * p.cos};
+            local.x = p.scale.x != 0.0f ? local.x / p.scale.x : 0.0f;
+            local.y = p.scale.y != 0.0f ? local.y / p.scale.y : 0.0f;
+            t.setLocalPosition(local);
+            t.setLocalRotation(degrees - p.rotation);
+            pose = p.child(t.localPosition(), t.localRotation(), t.localScale());
+        } else {
+            t.setLocalPosition(position);
+            t.setLocalRotation(degrees);
+            pose = WorldPose::root(position, degrees, t.localScale());
+        }
+        if (t.childCount() > 0) {
+            poses_.update(*s->object, pose);
+            treeMoved = true;
+        }
+        s->syncedPosition = pose.position;
+        s->syncedRotation = pose.rotation;
+    }
+}
+
+// ---- contacts ----
+
+void World2D::BeginContact(b2Contact* contact) { contacts_.onBegin(contact, stepCount_); }
+
+void World2D::EndContact(b2Contact* contact) { contacts_.onEnd(contact, inStep_); }
+
+bool World2D::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
+    const Collider2D* a = colliderOf(fa);
+    const Collider2D* b = colliderOf(fb);
+    return matrix_.collides(a->layer_, b->layer_) && !pairIgnored(*a, *b);
+}
+
+bool World2D::listens(const Component& c) const {
+    const ComponentType* type = c.type();
+    if (type && std::find(silentTypes_.begin(), silentTypes_.end(), type) != silentTypes_.end()) return false;
+    return c.isActiveAndEnabled();
+}
+
+bool World2D::hasListeners(const Collider2D& side) {
+    // Asked once per shape per delivery: a listener added by a hook hears
+    // from the next step on.
+    if (side.listenRound_ == deliveryRound_) return side.hasListeners_;
+    auto any = [&](const GameObject& object) {
+        for (const auto& c : object.components()) {
+            if (listens(*c)) return true;
+        }
+        return false;
+    };
+    const GameObject& own = side.gameObject();
+    const GameObject* bodyObject = side.slot_ ? side.slot_->object : nullptr;
+    side.listenRound_ = deliveryRound_;
+    side.hasListeners_ = any(own) || (bodyObject && bodyObject != &own && any(*bodyObject));
+    return side.hasListeners_;
+}
+
+// Stops when a hook destroys the object outright.
+template <class F>
+void World2D::callListeners(GameObject& object, F&& call) {
+    Ref<GameObject> alive(&object);
+    for (size_t i = 0; i < object.components().size(); ++i) {
+        Component* c = object.components()[i].get();
+        if (!listens(*c)) continue;
+        call(*c);
+        if (!alive) return;
+    }
+}
+
+template <class F>
+void World2D::forEachReceiver(Collider2D& side, F&& call) {
+    GameObject& own = side.gameObject();
+    Ref<GameObject> body(side.slot_ ? side.slot_->object : nullptr);
+    callListeners(own, call);
+    GameObject* bodyObject = body.get();
+    if (bodyObject && bodyObject != &own) callListeners(*bodyObject, call);
+}
+
+int World2D::gatherPoints(int pairIndex, uint32_t generation, bool flipped,
+                          std::array<ContactPoint2D, Collision2D::kMaxContacts>& out) const {
+    if (!contacts_.current(pairIndex, generation)) return 0;
+    const ContactTracker::Pair& pair = contacts_.pairs()[size_t(pairIndex)];
+    int n = 0;
+    auto add = [&](b2Contact* contact) {
+        const b2Manifold* m = contact->GetManifold();
+        b2WorldManifold wm;
+        contact->GetWorldManifold(&wm);
+        // Box2D's normal points from fixture A to B; ours toward the receiver.
+        const bool aIsFirst = colliderOf(contact->GetFixtureA()) == pair.a;
+        const float sign = aIsFirst != flipped ? -1.0f : 1.0f;
+        for (int i = 0; i < m->pointCount && n < Collision2D::kMaxContacts; ++i) {
+            ContactPoint2D& p = out[size_t(n++)];
+            p.point = fromB2(wm.points[i]);
+            p.normal = fromB2(wm.normal) * sign;
+            p.separation = wm.separations[i];
+            p.normalImpulse = m->points[i].normalImpulse;
+        }
+    };
+    for (b2Contact* contact : pair.contacts.inlined()) add(contact);
+    for (b2Contact* contact : pair.contacts.more()) add(contact);
+    return n;
+}
+
+void World2D::dispatch(const ContactTracker::Event& e) {
+    Collider2D* a = e.a.get();
+    Collider2D* b = e.b.get();
+    if (!a || !b) return;
+    const Phase phase = e.kind == ContactTracker::Event::Kind::Begin ? Phase::Begin : Phase::End;
+    deliverContact(*a, *b, phase, e.trigger, e.pair, e.generation, [&] { return e.a && e.b; });
+}
+
+void World2D::dispatchStay(int pair) {
+    const ContactTracker::Pair& p = contacts_.pairs()[size_t(pair)];
+    // A live pair's shapes exist: a shape ends its pairs before it goes.
+    const uint32_t generation = p.generation;
+    deliverContact(*p.a, *p.b, Phase::Stay, p.trigger, pair, generation,
+                   [&] { return contacts_.current(pair, generation); });
+}
+
+template <class Valid>
+void World2D::deliverContact(Collider2D& a, Collider2D& b, Phase phase, bool trigger, int pair,
+                             uint32_t generation, Valid&& valid) {
+    if (!hasListeners(a) && !hasListeners(b)) return;
+    if (trigger) {
+        auto deliver = [&](Collider2D& side, Collider2D& other) {
+            forEachReceiver(side, [&](Component& c) {
+                if (phase == Phase::Begin) c.onTriggerEnter2D(other);
+                else if (phase == Phase::End) c.onTriggerExit2D(other);
+                else c.onTriggerStay2D(other);
+            });
+        };
+        deliver(a, b);
+        if (valid()) deliver(b, a);
+        return;
+    }
+    const bool current = contacts_.current(pair, generation);
+    Collision2D seen;
+    seen.collider = &a;
+    seen.otherCollider = &b;
+    seen.otherRigidbody = b.attachedRigidbody();
+    if (phase == Phase::Begin && current) {
+        seen.relativeVelocity = contacts_.pairs()[size_t(pair)].approach;
+    } else {
+        const Rigidbody2D* ra = a.attachedRigidbody();
+        seen.relativeVelocity = (seen.otherRigidbody ? seen.otherRigidbody->velocity() : Vec2{}) -
+                                (ra ? ra->velocity() : Vec2{});
+    }
+    const bool points = phase != Phase::End && current;
+    if (points) seen.setSource({this, pair, generation, false});
+    auto deliver = [&](Collider2D& side, const Collision2D& collision) {
+        forEachReceiver(side, [&](Component& c) {
+            if (phase == Phase::Begin) c.onCollisionEnter2D(collision);
+            else if (phase == Phase::End) c.onCollisionExit2D(collision);
+            else c.onCollisionStay2D(collision);
+        });
+    };
+    deliver(a, seen);
+    if (!valid()) return;
+    Collision2D other;
+    other.collider = &b;
+    other.otherCollider = &a;
+    other.otherRigidbody = a.attachedRigidbody();
+    other.relativeVelocity = -seen.relativeVelocity;
+    if (points) other.setSource({this, pair, generation, true});
+    deliver(b, other);
+}
+
+void World2D::deliverEvents() {
+    ++deliveryRound_;
+    contacts_.takeEvents(delivering_);
+    for (const auto& e : delivering_) {
+        if (e.kind == ContactTracker::Event::Kind::Begin) dispatch(e);
+    }
+    const auto& pairs = contacts_.pairs();
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        const ContactTracker::Pair& p = pairs[i];
+        if (p.live && p.beganStep != stepCount_ && !p.contacts.empty()) dispatchStay(int(i));
+    }
+    contacts_.resolvePendingEnds();
+    for (const auto& e : delivering_) {
+        if (e.kind == ContactTracker::Event::Kind::End) dispatch(e);
+    }
+    // Ends found while resolving come after the ones of the step.
+    contacts_.takeEvents(immediate_);
+    for (const auto& e : immediate_) dispatch(e);
+    immediate_.clear();
+    delivering_.clear();
+    busy_ = false;
+}
+
+void World2D::endContactsNow(Collider2D& collider) {
+    if (collider.firstPair_ < 0) return;
+    std::vector<ContactTracker::Event> ended;
+    contacts_.endAll(collider, ended);
+    ++deliveryRound_;
+    for (const auto& e : ended) dispatch(e);
+}
+
+// ---- filtering ----
+
+bool World2D::pairIgnored(const Collider2D& a, const Collider2D& b) {
+    const bool aShorter = a.ignored_.size() <= b.ignored_.size();
+    const auto& list = aShorter ? a.ignored_ : b.ignored_;
+    const Collider2D* other = aShorter ? &b : &a;
+    return std::find(list.begin(), list.end(), other) != list.end();
+}
+
+void World2D::setPairIgnored(Collider2D& a, Collider2D& b, bool ignore, World2D* world) {
+    if (pairIgnored(a, b) == ignore) return;
+    if (ignore) {
+        a.ignored_.push_back(&b);
+        if (&a != &b) b.ignored_.push_back(&a);
+    } else {
+        std::erase(a.ignored_, &b);
+        std::erase(b.ignored_, &a);
+    }
+    if (world) {
+        world->refilter(a);
+        world->refilter(b);
+    }
+}
+
+void World2D::setLayerCollision(int a, int b, bool collide) {
+    if (matrix_.collides(a, b) == collide) return;
+    matrix_.set(a, b, collide);
+    for (Collider2D* c : colliders_) {
+        if (c->layer_ == a || c->layer_ == b) refilter(*c);
+    }
+}
+
+void World2D::refilter(Collider2D& c) {
+    for (b2Fixture* f : c.fixtures_) f->Refilter();
+    if (!c.fixtures_.empty()) needPairing_ = true;
+}
+
+// ---- queries ----
+
+bool World2D::acceptsQuery(const b2Fixture* f, LayerMask mask) const {
+    const Collider2D* c = colliderOf(f);
+    return mask.contains(c->gameObject().layer()) && (hitTriggers || !f->IsSensor());
+}
+
+RaycastHit2D World2D::raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask) {
+    RaycastHit2D hit;
+    const float len = direction.magnitude();
+    if (!(distance >= 0.0f)) return hit;
+    const Vec2 dir = len > 1e-12f ? direction / len : Vec2{};
+    const float reach = std::min(distance, float(1e4));
+    const b2Vec2 p1 = toB2(origin);
+
+    if (startInColliders) {
+        struct Inside final : b2QueryCallback {
+            const World2D* world;
+            LayerMask mask;
+            b2Vec2 point;
+            b2Fixture* found = nullptr;
+            bool ReportFixture(b2Fixture* f) override {
+                if (!world->acceptsQuery(f, mask) || !f->TestPoint(point)) return true;
+                found = f;
+                return false;
+            }
+        } inside;
+        inside.world = this;
+        inside.mask = mask;
+        inside.point = p1;
+        b2AABB box;
+        box.lowerBound = p1;
+        box.upperBound = p1;
+        world_->QueryAABB(&inside, box);
+        if (inside.found) {
+            hit.collider = colliderOf(inside.found);
+            hit.rigidbody = hit.collider->attachedRigidbody();
+            hit.point = origin;
+            hit.normal = -dir;
+            return hit;
+        }
+    }
+    if (len <= 1e-12f || reach <= 0.0f) return hit;
+
+    struct Closest final : b2RayCastCallback {
+        const World2D* world;
+        LayerMask mask;
+        b2Fixture* fixture = nullptr;
+        b2Vec2 normal;
+        float fraction = 1.0f;
+        float ReportFixture(b2Fixture* f, const b2Vec2&, const b2Vec2& n, float frac) override {
+            if (!world->acceptsQuery(f, mask)) return -1.0f;
+            fixture = f;
+            normal = n;
+            fraction = frac;
+            return frac;
+        }
+    } closest;
+    closest.world = this;
+    closest.mask = mask;
+    world_->RayCast(&closest, p1, toB2(origin + dir * reach));
+    if (!closest.fixture) return hit;
+    hit.collider = colliderOf(closest.fixture);
+    hit.rigidbody = hit.collider->attachedRigidbody();
+    hit.distance = closest.fraction * reach;
+    hit.point = origin + dir * hit.distance;
+    hit.normal = fromB2(closest.normal);
+    hit.fraction = distance > 0.0f && std::isfinite(distance) ? hit.distance / distance : closest.fraction;
+    return hit;
+}
+
+void World2D::overlapCircle(Vec2 center, float radius, LayerMask mask, std::vector<Collider2D*>& out,
+                            bool firstOnly) {
+    struct Overlap final : b2QueryCallback {
+        const World2D* world;
+        LayerMask mask;
+        b2CircleShape circle;
+        b2Transform identity;
+        std::vector<Collider2D*>* out;
+        bool firstOnly;
+        bool ReportFixture(b2Fixture* f) override {
+            if (!world->acceptsQuery(f, mask)) return true;
+            Collider2D* c = colliderOf(f);
+            if (std::find(out->begin(), out->end(), c) != out->end()) return true;
+            const b2Shape* shape = f->GetShape();
+            const b2Transform& xf = f->GetBody()->GetTransform();
+            for (int child = 0; child < shape->GetChildCount(); ++child) {
+                if (b2TestOverlap(&circle, 0, shape, child, identity, xf)) {
+                    out->push_back(c);
+                    return !firstOnly;
+                }
+            }
+            return true;
+        }
+    } q;
+    q.world = this;
+    q.mask = mask;
+    q.circle.m_p.SetZero();
+    q.circle.m_radius = std::max(radius, 0.0f);
+    q.identity.Set(toB2(center), 0.0f);
+    q.out = &out;
+    q.firstOnly = firstOnly;
+    b2AABB box;
+    box.lowerBound = toB2(center - Vec2{radius, radius});
+    box.upperBound = toB2(center + Vec2{radius, radius});
+    world_->QueryAABB(&q, box);
+}
+
+}  // namespace engine

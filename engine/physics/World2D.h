@@ -1,0 +1,140 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include <box2d/box2d.h>
+
+#include "engine/core/LayerMask.h"
+#include "engine/core/ProjectSettings.h"
+#include "engine/physics/Collision2D.h"
+#include "engine/physics/ContactTracker.h"
+#include "engine/physics/PoseCache.h"
+#include "engine/physics/RaycastHit2D.h"
+#include "engine/physics/ShapeList.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+class Joint2D;
+struct ComponentType;
+class Rigidbody2D;
+struct BodySlot;
+struct Collider2D;
+
+// The Box2D world behind PhysicsWorld2D and the bookkeeping the components
+// share: bodies and their transform sync, shapes, the contact filter, the
+// contact tracker and the queries. Engine-internal: only the module's .cpp
+// files include it.
+class World2D final : public b2ContactListener, public b2ContactFilter {
+public:
+    World2D(Vec2 gravity, const CollisionMatrix& matrix);
+    ~World2D() override;
+
+    // The world serving an object's runtime, or nullptr when the runtime has
+    // no 2D physics.
+    static World2D* of(const GameObject& object);
+
+    b2World& b2() { return *world_; }
+    b2Body* ground() { return ground_; }
+    bool empty() const { return slots_.empty() && colliders_.empty() && joints_.empty(); }
+    // Inside a step or its event delivery (the world must not be replaced).
+    bool busy() const { return busy_; }
+
+    // Bookkeeping of the components.
+    b2Body* createBody(BodySlot& slot, const b2BodyDef& def);
+    // Detaches the shapes and joints on the body, then destroys it.
+    void destroyBody(BodySlot& slot);
+    // Moves the body to its object's pose now if code moved the object
+    // since the last step (joints made in between see the new pose).
+    void syncPose(BodySlot& slot);
+    void addCollider(Collider2D& collider);
+    void removeCollider(Collider2D& collider);
+    void addJoint(Joint2D& joint);
+    void removeJoint(Joint2D& joint);
+    // Called when the world is going away: every component forgets it.
+    void detachAll();
+
+    // Step 2 of the frame, for one fixed step.
+    void step(float dt);
+    void deliverEvents();
+    // Ends the collider's contacts now and tells both sides (a shape about
+    // to be switched off or destroyed).
+    void endContactsNow(Collider2D& collider);
+
+    // Filtering.
+    CollisionMatrix& matrix() { return matrix_; }
+    void setLayerCollision(int a, int b, bool collide);
+    static bool pairIgnored(const Collider2D& a, const Collider2D& b);
+    // The switch lives on the shapes; world (when there is one) refilters.
+    static void setPairIgnored(Collider2D& a, Collider2D& b, bool ignore, World2D* world);
+    void refilter(Collider2D& collider);
+
+    // The points of a contact pair into out (normals toward the pair's
+    // first shape, or the second when flipped); 0 when the pair is over.
+    int gatherPoints(int pair, uint32_t generation, bool flipped,
+                     std::array<ContactPoint2D, Collision2D::kMaxContacts>& out) const;
+
+    // Queries.
+    RaycastHit2D raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask);
+    void overlapCircle(Vec2 center, float radius, LayerMask mask, std::vector<Collider2D*>& out, bool firstOnly);
+    bool hitTriggers = true;
+    bool startInColliders = true;
+    int velocityIterations = 8;
+    int positionIterations = 3;
+
+    std::vector<Collider2D*>& queryScratch() { return queryScratch_; }
+    ShapeList& scratchShapes() { return scratchShapes_; }
+
+private:
+    void BeginContact(b2Contact* contact) override;
+    void EndContact(b2Contact* contact) override;
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+
+    void syncToBodies(float dt);
+    void syncSlot(BodySlot& slot);
+    // Teleports the body to a pose its object was moved to.
+    void moveToPose(BodySlot& slot, const WorldPose& pose);
+    void writeBack();
+    enum class Phase { Begin, Stay, End };
+    void dispatch(const ContactTracker::Event& e);
+    void dispatchStay(int pair);
+    // Calls both sides' hooks; valid() tells whether the second side may
+    // still be called after the first side's hooks ran.
+    template <class Valid>
+    void deliverContact(Collider2D& a, Collider2D& b, Phase phase, bool trigger, int pair, uint32_t generation,
+                        Valid&& valid);
+    void dispatchPair(int pair, bool begin);
+    // Components that can hear contacts: active, enabled, and not one of the
+    // physics components (which have no contact hooks).
+    bool listens(const Component& c) const;
+    bool hasListeners(const Collider2D& side);
+    template <class F>
+    void forEachReceiver(Collider2D& side, F&& call);
+    template <class F>
+    void callListeners(GameObject& object, F&& call);
+    void deliverEnd(const ContactTracker::Event& e);
+    bool acceptsQuery(const b2Fixture* fixture, LayerMask mask) const;
+
+    std::vector<const ComponentType*> silentTypes_;
+    std::unique_ptr<b2World> world_;
+    b2Body* ground_ = nullptr;
+    CollisionMatrix matrix_;
+    std::vector<BodySlot*> slots_;
+    std::vector<Collider2D*> colliders_;
+    std::vector<Joint2D*> joints_;
+    ContactTracker contacts_;
+    std::vector<ContactTracker::Event> delivering_;
+    std::vector<ContactTracker::Event> immediate_;
+    std::vector<BodySlot*> written_;
+    std::vector<Collider2D*> queryScratch_;
+    PoseCache poses_;
+    ShapeList scratchShapes_;
+    uint64_t stepCount_ = 0;
+    uint64_t deliveryRound_ = 0;
+    bool inStep_ = false;
+    bool busy_ = false;
+    bool needPairing_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,161 @@
+#include "engine/render/GlyphCache.h"
+
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr int kMaxPixelSize = 512;
+
+int clampSize(int pixelSize) { return std::clamp(pixelSize, 1, kMaxPixelSize); }
+
+uint64_t keyOf(char32_t codepoint, int pixelSize) { return (uint64_t(pixelSize) << 32) | uint64_t(codepoint); }
+
+// A face and the size it is set to (SDL2_ttf keeps one size per handle).
+struct Face {
+    TTF_Font* font = nullptr;
+    int size = 0;
+
+    TTF_Font* at(int pixelSize) {
+        if (font && size != pixelSize && TTF_SetFontSize(font, pixelSize) == 0) size = pixelSize;
+        return font;
+    }
+};
+
+Face open(const std::string& path) {
+    Face face;
+    if (path.empty()) return face;
+    face.font = TTF_OpenFont(path.c_str(), 16);
+    if (face.font) {
+        face.size = 16;
+    } else {
+        Log::error("font '" + path + "' cannot be opened: " + TTF_GetError());
+    }
+    return face;
+}
+
+}  // namespace
+
+struct GlyphCache::Fonts {
+    bool ttf = false;
+    Face faces[2];
+
+    // The face that draws a code point: the primary one when it has it.
+    int faceFor(char32_t codepoint) {
+        for (int i = 0; i < 2; ++i) {
+            if (faces[i].font && TTF_GlyphIsProvided32(faces[i].font, Uint32(codepoint))) return i;
+        }
+        return faces[0].font ? 0 : (faces[1].font ? 1 : -1);
+    }
+};
+
+GlyphCache::GlyphCache(std::string primaryPath, std::string fallbackPath) : fonts_(std::make_unique<Fonts>()) {
+    if (TTF_Init() != 0) {
+        Log::error(std::string("text is off: the font library did not start: ") + TTF_GetError());
+        return;
+    }
+    fonts_->ttf = true;
+    fonts_->faces[0] = open(primaryPath);
+    fonts_->faces[1] = open(fallbackPath);
+}
+
+GlyphCache::~GlyphCache() {
+    for (Face& f : fonts_->faces) {
+        if (f.font) TTF_CloseFont(f.font);
+    }
+    if (fonts_->ttf) TTF_Quit();
+}
+
+bool GlyphCache::hasFont() const { return fonts_->faces[0].font || fonts_->faces[1].font; }
+
+int32_t GlyphCache::glyphIndex(char32_t codepoint, int pixelSize) {
+    pixelSize = clampSize(pixelSize);
+    const uint64_t key = keyOf(codepoint, pixelSize);
+    if (auto it = index_.find(key); it != index_.end()) return it->second;
+    Glyph g;
+    if (!rasterize(codepoint, pixelSize, g)) {
+        index_[key] = -1;
+        return -1;
+    }
+    if (!atlas_.allocate(g.width, g.height, g.slot)) {
+        flush();
+        if (!atlas_.allocate(g.width, g.height, g.slot)) return -1;
+    }
+    uint8_t* dst = atlas_.at(g.slot);
+    for (int y = 0; y < g.height; ++y)
+        std::copy_n(scratch_.data() + size_t(y) * g.width, g.width, dst + size_t(y) * GlyphAtlas::kPageSize);
+    glyphs_.push_back(g);
+    const int32_t index = int32_t(glyphs_.size() - 1);
+    index_[key] = index;
+    return index;
+}
+
+// Draws the glyph into scratch_ trimmed to its inked box.
+bool GlyphCache::rasterize(char32_t codepoint, int pixelSize, Glyph& out) {
+    const int faceIndex = fonts_->faceFor(codepoint);
+    if (faceIndex < 0) return false;
+    TTF_Font* font = fonts_->faces[faceIndex].at(pixelSize);
+    int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+    if (TTF_GlyphMetrics32(font, Uint32(codepoint), &minx, &maxx, &miny, &maxy, &advance) != 0) return false;
+    out.font = uint8_t(faceIndex);
+    out.advance = float(advance);
+    ++rasterized_;
+    SDL_Surface* surface = TTF_RenderGlyph32_Blended(font, Uint32(codepoint), SDL_Color{255, 255, 255, 255});
+    if (!surface) return true;  // blank (a space): advance only
+    int x0 = surface->w, y0 = surface->h, x1 = -1, y1 = -1;
+    auto alphaAt = [surface](int x, int y) {
+        return uint8_t(static_cast<const uint32_t*>(surface->pixels)[size_t(y) * (surface->pitch / 4) + size_t(x)] >> 24);
+    };
+    SDL_LockSurface(surface);
+    for (int y = 0; y < surface->h; ++y) {
+        for (int x = 0; x < surface->w; ++x) {
+            if (alphaAt(x, y)) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+        }
+    }
+    if (x1 >= x0) {
+        out.width = uint16_t(x1 - x0 + 1);
+        out.height = uint16_t(y1 - y0 + 1);
+        // The surface puts the pen at max(0, -minx) and the baseline at the ascent.
+        out.left = int16_t(x0 - std::max(0, -minx));
+        out.top = int16_t(y0 - TTF_FontAscent(font));
+        scratch_.resize(size_t(out.width) * out.height);
+        for (int y = 0; y < out.height; ++y)
+            for (int x = 0; x < out.width; ++x) scratch_[size_t(y) * out.width + size_t(x)] = alphaAt(x0 + x, y0 + y);
+    }
+    SDL_UnlockSurface(surface);
+    SDL_FreeSurface(surface);
+    return true;
+}
+
+void GlyphCache::flush() {
+    atlas_.clear();
+    glyphs_.clear();
+    index_.clear();
+    ++generation_;
+}
+
+FontMetrics GlyphCache::metrics(int pixelSize) {
+    pixelSize = clampSize(pixelSize);
+    Face& face = fonts_->faces[0].font ? fonts_->faces[0] : fonts_->faces[1];
+    TTF_Font* font = face.at(pixelSize);
+    if (!font) return {};
+    return {float(TTF_FontAscent(font)), float(TTF_FontDescent(font)), float(TTF_FontLineSkip(font))};
+}
+
+float GlyphCache::kerning(char32_t left, char32_t right, int pixelSize) {
+    const int a = fonts_->faceFor(left);
+    if (a < 0 || a != fonts_->faceFor(right)) return 0.0f;
+    TTF_Font* font = fonts_->faces[a].at(clampSize(pixelSize));
+    return float(TTF_GetFontKerningSizeGlyphs32(font, Uint32(left), Uint32(right)));
+}
+
+}  // namespace engine

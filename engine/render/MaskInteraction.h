@@ -1,0 +1,18 @@
+#pragma once
+#include "engine/core/FieldCodec.h"
+
+namespace engine {
+
+// How a sprite meets the sprite masks: drawn everywhere, only inside the
+// masks' shapes (colour splats on scenery), or only outside them.
+enum class MaskInteraction { None, VisibleInsideMask, VisibleOutsideMask };
+
+// "none", "visibleInsideMask", "visibleOutsideMask".
+template <>
+struct FieldCodec<MaskInteraction> {
+    static const char* typeName() { return "mask interaction"; }
+    static bool read(MaskInteraction& out, const nlohmann::json& j, LoadContext& ctx);
+    static nlohmann::json write(MaskInteraction value);
+};
+
+}  // namespace engine

@@ -1,0 +1,146 @@
+#include "engine/render/Painter.h"
+
+#include <cmath>
+
+#include "engine/render/Blend.h"
+#include "engine/render/GlyphCache.h"
+#include "engine/render/TextLayout.h"
+
+namespace engine {
+namespace {
+
+uint32_t alphaOf(const Color& color) {
+    if (!(color.a > 0.0f)) return 0;
+    return color.a >= 1.0f ? 256u : uint32_t(color.a * 256.0f + 0.5f);
+}
+
+bool isUnitTranslation(const Affine2& m) {
+    return std::fabs(m.b) < 1e-4f && std::fabs(m.c) < 1e-4f && std::fabs(m.a - 1.0f) < 1e-3f &&
+           std::fabs(m.d - 1.0f) < 1e-3f;
+}
+
+}  // namespace
+
+void Painter::fill(const Path& path, const Color& color, MaskInteraction mask) {
+    const uint32_t alpha = alphaOf(color);
+    if (!alpha) return;
+    if (maskEmpty_ && mask == MaskInteraction::VisibleInsideMask) return;
+    if (maskEmpty_) mask = MaskInteraction::None;
+    const uint32_t src = Framebuffer::pack(graded(color));
+    const int width = target_.width();
+    if (mask == MaskInteraction::None) {
+        rasterizer_.fill(path, width, target_.height(), [&](int x, int y, int length, int coverage) {
+            blend::run(target_.row(y) + x, length, src, (alpha * uint32_t(coverage)) >> 8);
+        });
+        return;
+    }
+    const bool inside = mask == MaskInteraction::VisibleInsideMask;
+    rasterizer_.fill(path, width, target_.height(), [&](int x, int y, int length, int coverage) {
+        const uint32_t a = (alpha * uint32_t(coverage)) >> 8;
+        uint32_t* p = target_.row(y) + x;
+        const uint8_t* m = mask_.data() + size_t(y) * size_t(width) + size_t(x);
+        for (int i = 0; i < length; ++i) {
+            const uint32_t visible = inside ? m[i] : 255u - m[i];
+            if (visible) p[i] = blend::over(p[i], src, blend::scale(a, visible));
+        }
+    });
+}
+
+void Painter::fillShape(const Shape& shape, Vec2 size, const Affine2& toPixels, const Color& color,
+                        MaskInteraction mask) {
+    path_.clear();
+    tessellator_.append(shape, size, toPixels, path_);
+    fill(path_, color, mask);
+}
+
+void Painter::fillFrame(const Color& color) {
+    const uint32_t alpha = alphaOf(color);
+    if (!alpha) return;
+    const uint32_t src = Framebuffer::pack(graded(color));
+    for (int y = 0; y < target_.height(); ++y) blend::run(target_.row(y), target_.width(), src, alpha);
+}
+
+void Painter::clearMask() { maskEmpty_ = true; }
+
+void Painter::addMask(const Path& path) {
+    const int width = target_.width();
+    if (maskEmpty_) {
+        mask_.assign(target_.pixelCount(), 0);
+        maskEmpty_ = false;
+    }
+    rasterizer_.fill(path, width, target_.height(), [&](int x, int y, int length, int coverage) {
+        const uint8_t value = uint8_t(std::min(255, coverage));
+        uint8_t* m = mask_.data() + size_t(y) * size_t(width) + size_t(x);
+        for (int i = 0; i < length; ++i) m[i] = std::max(m[i], value);
+    });
+}
+
+void Painter::drawText(const TextLayout& layout, const Affine2& layoutToPixels, const Color& color) {
+    const uint32_t alpha = alphaOf(color);
+    if (!alpha) return;
+    const uint32_t src = Framebuffer::pack(graded(color));
+    const bool crisp = isUnitTranslation(layoutToPixels);
+    for (const TextLayout::Placed& placed : layout.glyphs()) {
+        const Glyph& g = glyphs_.glyph(placed.glyph);
+        if (!g.width) continue;
+        const Vec2 origin = placed.pen + Vec2{float(g.left), float(g.top)};
+        const uint8_t* bitmap = glyphs_.bitmap(g);
+        if (crisp) {
+            const Vec2 at = layoutToPixels.apply(origin);
+            blitGlyph(bitmap, g.width, g.height, int(std::lround(at.x)), int(std::lround(at.y)), src, alpha);
+        } else {
+            sampleGlyph(bitmap, g.width, g.height, layoutToPixels * Affine2{1, 0, 0, 1, origin.x, origin.y}, src,
+                        alpha);
+        }
+    }
+}
+
+void Painter::blitGlyph(const uint8_t* bitmap, int width, int height, int x, int y, uint32_t src, uint32_t alpha) {
+    const int x0 = std::max(0, -x), x1 = std::min(width, target_.width() - x);
+    const int y0 = std::max(0, -y), y1 = std::min(height, target_.height() - y);
+    for (int row = y0; row < y1; ++row) {
+        const uint8_t* cov = bitmap + size_t(row) * GlyphCache::bitmapStride();
+        uint32_t* p = target_.row(y + row) + x;
+        for (int col = x0; col < x1; ++col) {
+            if (cov[col]) p[col] = blend::over(p[col], src, blend::scale(alpha, cov[col]));
+        }
+    }
+}
+
+// Scaled or turned text: each covered pixel samples the bitmap bilinearly.
+void Painter::sampleGlyph(const uint8_t* bitmap, int width, int height, const Affine2& toPixels, uint32_t src,
+                          uint32_t alpha) {
+    const Vec2 corners[4] = {toPixels.apply({0, 0}), toPixels.apply({float(width), 0}),
+                             toPixels.apply({float(width), float(height)}), toPixels.apply({0, float(height)})};
+    Vec2 lo = corners[0], hi = corners[0];
+    for (Vec2 c : corners) {
+        lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
+        hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
+    }
+    if (!std::isfinite(lo.x) || !std::isfinite(lo.y) || !std::isfinite(hi.x) || !std::isfinite(hi.y)) return;
+    const int px0 = int(std::clamp(std::floor(lo.x), 0.0f, float(target_.width())));
+    const int px1 = int(std::clamp(std::ceil(hi.x), 0.0f, float(target_.width())));
+    const int py0 = int(std::clamp(std::floor(lo.y), 0.0f, float(target_.height())));
+    const int py1 = int(std::clamp(std::ceil(hi.y), 0.0f, float(target_.height())));
+    const Affine2 inverse = toPixels.inverse();
+    const auto at = [&](int x, int y) -> float {
+        if (x < 0 || y < 0 || x >= width || y >= height) return 0.0f;
+        return float(bitmap[size_t(y) * GlyphCache::bitmapStride() + size_t(x)]);
+    };
+    for (int py = py0; py < py1; ++py) {
+        uint32_t* row = target_.row(py);
+        for (int px = px0; px < px1; ++px) {
+            const Vec2 q = inverse.apply({float(px) + 0.5f, float(py) + 0.5f}) - Vec2{0.5f, 0.5f};
+            const float fx = std::floor(q.x), fy = std::floor(q.y);
+            const int ix = int(fx), iy = int(fy);
+            if (ix < -1 || iy < -1 || ix >= width || iy >= height) continue;
+            const float tx = q.x - fx, ty = q.y - fy;
+            const float top = at(ix, iy) + (at(ix + 1, iy) - at(ix, iy)) * tx;
+            const float bottom = at(ix, iy + 1) + (at(ix + 1, iy + 1) - at(ix, iy + 1)) * tx;
+            const uint32_t value = uint32_t(top + (bottom - top) * ty + 0.5f);
+            if (value) row[px] = blend::over(row[px], src, blend::scale(alpha, std::min(value, 255u)));
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Transform.h"
+#include "engine/render/ColorGrade.h"
+#include "engine/render/Framebuffer.h"
+#include "engine/render/MaskInteraction.h"
+#include "engine/render/Path.h"
+#include "engine/render/PathClipper.h"
+#include "engine/render/Rasterizer.h"
+#include "engine/render/ShapeTessellator.h"
+
+namespace engine {
+
+class GlyphCache;
+class TextLayout;
+
+// The drawing API of world renderers and the UI: fills outlines, shapes
+// and text into the frame, honouring the sprite masks. It owns the scratch
+// buffers, so a warm frame allocates nothing.
+class Painter {
+public:
+    Painter(Framebuffer& target, GlyphCache& glyphs) : target_(target), glyphs_(glyphs) {}
+
+    Framebuffer& target() { return target_; }
+    GlyphCache& glyphs() { return glyphs_; }
+    ShapeTessellator& tessellator() { return tessellator_; }
+    PathClipper& clipper() { return clipper_; }
+    // Scratch outlines for the drawable being drawn; callers clear them.
+    Path& path() { return path_; }
+    Path& spare() { return spare_; }
+
+    void fill(const Path& path, const Color& color, MaskInteraction mask = MaskInteraction::None);
+    // The shape in a box of size on the local origin, mapped by toPixels.
+    void fillShape(const Shape& shape, Vec2 size, const Affine2& toPixels, const Color& color,
+                   MaskInteraction mask = MaskInteraction::None);
+
+    // The whole frame under one colour (a screen flash overlay).
+    void fillFrame(const Color& color);
+
+    // Sprite masks, per camera: start empty, then add each mask's outline.
+    void clearMask();
+    void addMask(const Path& path);
+
+    // The laid-out glyphs mapped from layout pixels to the frame.
+    void drawText(const TextLayout& layout, const Affine2& layoutToPixels, const Color& color);
+
+    // Grades every colour drawn from now on (null: none). The world is
+    // drawn graded while a post-processing volume is active.
+    void setColorGrade(const ColorGrade* grade) { grade_ = grade; }
+    Color graded(const Color& color) const { return grade_ ? grade_->apply(color) : color; }
+
+private:
+    void blitGlyph(const uint8_t* bitmap, int width, int height, int x, int y, uint32_t src, uint32_t alpha);
+    void sampleGlyph(const uint8_t* bitmap, int width, int height, const Affine2& toPixels, uint32_t src,
+                     uint32_t alpha);
+
+    Framebuffer& target_;
+    GlyphCache& glyphs_;
+    Rasterizer rasterizer_;
+    ShapeTessellator tessellator_;
+    PathClipper clipper_;
+    Path path_;
+    Path spare_;
+    std::vector<uint8_t> mask_;
+    bool maskEmpty_ = true;
+    const ColorGrade* grade_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,191 @@
+#include "engine/render/ParticleSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/MathUtil.h"
+#include "engine/core/ProjectSettings.h"
+#include "engine/core/Time.h"
+#include "engine/render/EnumCodec.h"
+#include "engine/render/Painter.h"
+
+namespace engine {
+namespace {
+
+using ShapeCodec = EnumCodec<ParticleShape, 2>;
+constexpr ShapeCodec::Names kShapeNames = {{{ParticleShape::Cone, "cone"}, {ParticleShape::Circle, "circle"}}};
+
+const auto reg = Renderer::sortingFields(registerComponent<ParticleSystem>("ParticleSystem"))
+                     .field("duration", &ParticleSystem::duration)
+                     .field("looping", &ParticleSystem::looping)
+                     .field("playOnAwake", &ParticleSystem::playOnAwake)
+                     .field("startLifetime", &ParticleSystem::startLifetime)
+                     .field("startSpeed", &ParticleSystem::startSpeed)
+                     .field("startSize", &ParticleSystem::startSize)
+                     .field("startColor", &ParticleSystem::startColor)
+                     .field("gravityModifier", &ParticleSystem::gravityModifier)
+                     .field("rateOverTime", &ParticleSystem::rateOverTime)
+                     .field("burstCount", &ParticleSystem::burstCount)
+                     .field("maxParticles", &ParticleSystem::maxParticles)
+                     .field("shape", &ParticleSystem::shape)
+                     .field("angle", &ParticleSystem::angle)
+                     .field("radius", &ParticleSystem::radius)
+                     .field("collision", &ParticleSystem::collision)
+                     .field("endSize", &ParticleSystem::endSize)
+                     .field("endAlpha", &ParticleSystem::endAlpha)
+                     .field("onParticleStrike", &ParticleSystem::onParticleStrike)
+                     .op("Play", &ParticleSystem::play)
+                     .op("Stop", &ParticleSystem::stop)
+                     .op("Clear", &ParticleSystem::clear)
+                     .op("Emit", &ParticleSystem::emit);
+
+// Limits that keep bad content from exhausting memory or time.
+constexpr int kParticleLimit = 100000;
+constexpr int kEmitPerFrameLimit = 10000;
+
+ParticleSystem::CollisionQuery& collisionQuery() {
+    static ParticleSystem::CollisionQuery query;
+    return query;
+}
+
+uint32_t gSeeds = 0x9E3779B9u;
+
+float finiteOr(float v, float fallback) { return std::isfinite(v) ? v : fallback; }
+
+}  // namespace
+
+bool FieldCodec<ParticleShape>::read(ParticleShape& out, const nlohmann::json& j, LoadContext& ctx) {
+    return ShapeCodec::read(out, j, ctx, kShapeNames);
+}
+
+nlohmann::json FieldCodec<ParticleShape>::write(ParticleShape shape) { return ShapeCodec::write(shape, kShapeNames); }
+
+void ParticleSystem::setCollisionQuery(CollisionQuery query) { collisionQuery() = std::move(query); }
+
+ParticleSystem::ParticleSystem() : rng_((gSeeds = gSeeds * 747796405u + 2891336453u) | 1u) {}
+
+float ParticleSystem::random01() {
+    rng_ ^= rng_ << 13;
+    rng_ ^= rng_ >> 17;
+    rng_ ^= rng_ << 5;
+    return float(rng_ >> 8) / float(1u << 24);
+}
+
+void ParticleSystem::play() {
+    emitting_ = true;
+    time_ = 0.0f;
+    emitCarry_ = 0.0f;
+    emit(burstCount);
+}
+
+void ParticleSystem::stop() { emitting_ = false; }
+
+void ParticleSystem::clear() { particles_.clear(); }
+
+void ParticleSystem::emit(int count) {
+    const int cap = std::clamp(maxParticles, 0, kParticleLimit);
+    if (particles_.capacity() < size_t(cap)) particles_.reserve(size_t(cap));
+    count = std::min({count, kEmitPerFrameLimit, cap - int(particles_.size())});
+    for (int i = 0; i < count; ++i) emitOne();
+}
+
+void ParticleSystem::emitOne() {
+    const Transform& t = transform();
+    const Vec2 scale = t.lossyScale();
+    const float scaleFactor = std::max(std::fabs(scale.x), std::fabs(scale.y));
+    const float speed = finiteOr(startSpeed.at(random01()), 0.0f);
+    const float shapeRadius = finiteOr(radius, 0.0f) * scaleFactor;
+    Vec2 offset, direction;
+    if (shape == ParticleShape::Circle) {
+        direction = Vec2::rotate({1.0f, 0.0f}, random01() * 360.0f);
+        offset = direction * (shapeRadius * random01());
+    } else {
+        const Vec2 up = t.up();
+        offset = Vec2{-up.y, up.x} * (shapeRadius * (2.0f * random01() - 1.0f));
+        direction = Vec2::rotate(up, finiteOr(angle, 0.0f) * (2.0f * random01() - 1.0f));
+    }
+    Particle p;
+    p.position = t.position() + offset;
+    p.velocity = direction * speed;
+    p.age = 0.0f;
+    p.lifetime = finiteOr(startLifetime.at(random01()), 0.0f);
+    p.size = finiteOr(startSize.at(random01()), 0.0f) * scaleFactor;
+    if (p.lifetime > 0.0f) particles_.push_back(p);
+}
+
+void ParticleSystem::onEnable() {
+    Renderer::onEnable();
+    if (playOnAwake) play();
+}
+
+void ParticleSystem::update() {
+    const float dt = Time::deltaTime();
+    if (dt <= 0.0f) return;
+    simulate(dt);
+    if (!emitting_) return;
+    time_ += dt;
+    emitCarry_ += std::max(0.0f, finiteOr(rateOverTime, 0.0f)) * dt;
+    const int due = int(std::min(emitCarry_, float(kEmitPerFrameLimit)));
+    emitCarry_ -= float(due);
+    emit(due);
+    const float cycle = finiteOr(duration, 0.0f);
+    if (time_ < cycle) return;
+    if (looping && cycle > 0.0f) {
+        time_ = std::fmod(time_, cycle);
+        emit(burstCount);
+    } else {
+        emitting_ = false;
+    }
+}
+
+void ParticleSystem::simulate(float dt) {
+    const Vec2 gravity = ProjectSettings::current().gravity * finiteOr(gravityModifier, 0.0f);
+    const CollisionQuery& query = collisionQuery();
+    const bool collide = collision && query;
+    strikes_.clear();
+    for (size_t i = 0; i < particles_.size();) {
+        Particle& p = particles_[i];
+        p.age += dt;
+        bool alive = p.age < p.lifetime;
+        if (alive) {
+            p.velocity += gravity * dt;
+            const Vec2 next = p.position + p.velocity * dt;
+            Vec2 hit;
+            if (collide && query(p.position, next, hit)) {
+                strikes_.push_back(hit);
+                alive = false;
+            }
+            p.position = next;
+        }
+        if (alive) {
+            ++i;
+        } else {
+            p = particles_.back();
+            particles_.pop_back();
+        }
+    }
+    for (Vec2 point : strikes_) onParticleStrike.invoke(point);
+}
+
+void ParticleSystem::draw(Painter& painter, const Affine2& worldToPixels) {
+    if (particles_.empty()) return;
+    ShapeTessellator& shapes = painter.tessellator();
+    Path& path = painter.path();
+    path.clear();
+    const bool fades = std::fabs(endAlpha - 1.0f) > 1e-3f;
+    for (const Particle& p : particles_) {
+        const float t = p.age / p.lifetime;
+        shapes.appendCircle(p.position, 0.5f * p.size * math::lerpUnclamped(1.0f, endSize, t), worldToPixels, path);
+        if (fades) {
+            Color c = startColor;
+            c.a *= math::lerpUnclamped(1.0f, endAlpha, t);
+            painter.fill(path, c);
+            path.clear();
+        }
+    }
+    // Particles of one colour unite: overlaps do not darken.
+    if (!fades) painter.fill(path, startColor);
+}
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/FrameSystem.h"
+#include "engine/core/Vec2.h"
+#include "engine/render/EventPump.h"
+#include "engine/render/Framebuffer.h"
+#include "engine/render/GlyphCache.h"
+#include "engine/render/Painter.h"
+#include "engine/render/ColorGrade.h"
+#include "engine/render/VignettePass.h"
+#include "engine/render/Window.h"
+
+namespace engine {
+
+class Camera;
+class Overlay;
+class Renderer;
+
+// Draws every frame (step 8): each active camera by depth draws the
+// renderers it sees by sorting layer and order, with sprite masks. While a
+// post-processing volume is active the world is drawn through its colour
+// grade and then gets its vignette. The overlays (UI canvases) go on top,
+// untouched by it. The frame is kept in memory, shown in the window
+// if there is one, and can be saved as a PNG.
+//
+// The app makes one of:
+//   auto render = RenderSystem::createWindow();        // null: no display
+//   auto render = RenderSystem::createHeadless(1280, 720);
+//   runtime.addSystem(render.get());                   // before input, so
+//                                                      // events are in first
+// and for `--screenshot FILE --at FRAME`, after the tick that rendered
+// frame N: render->saveScreenshot(FILE).
+//
+// SDL events: the window's beginFrame polls SDL once and hands each event
+// to events()'s listeners (input, UI pointers, the app's quit check).
+class RenderSystem : public FrameSystem {
+public:
+    static std::unique_ptr<RenderSystem> createWindow(const WindowOptions& options = {});
+    // No display, no SDL video: the frame lives in memory only.
+    static std::unique_ptr<RenderSystem> createHeadless(int width = 1280, int height = 720);
+    ~RenderSystem() override;
+    RenderSystem(const RenderSystem&) = delete;
+    RenderSystem& operator=(const RenderSystem&) = delete;
+
+    void beginFrame() override;
+    void render() override;
+
+    // Writes the last rendered frame; false (and an error line) on failure.
+    bool saveScreenshot(const std::string& path) const;
+    const Framebuffer& frame() const { return frame_; }
+    uint64_t framesRendered() const { return frames_; }
+
+    EventPump& events() { return events_; }
+    bool quitRequested() const { return events_.quitRequested(); }
+    // Null when headless.
+    Window* window() { return window_.get(); }
+    // Pointer coordinates of SDL events to frame pixels.
+    Vec2 eventToPixels(Vec2 eventPoint) const;
+    GlyphCache& glyphs() { return glyphs_; }
+
+private:
+    struct Sorted {
+        int layer;
+        int order;
+        uint64_t creation;
+        Renderer* renderer;
+    };
+
+    RenderSystem(int width, int height);
+    void resizeTo(int width, int height);
+    void drawCamera(Camera& camera);
+
+    EventPump events_;
+    std::unique_ptr<Window> window_;
+    Framebuffer frame_;
+    GlyphCache glyphs_;
+    Painter painter_;
+    ColorGrade grade_;
+    VignettePass vignette_;
+    std::vector<Camera*> cameras_;
+    std::vector<Sorted> sorted_;
+    std::vector<Overlay*> overlays_;
+    uint64_t frames_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+#include <algorithm>
+#include <vector>
+
+namespace engine {
+
+class Camera;
+class Overlay;
+class PostProcessVolume;
+class Renderer;
+class SpriteMask;
+
+// What there is to draw: the active cameras, renderers, sprite masks,
+// post-processing volumes and overlays. Each component adds itself while
+// it is active and enabled, so a frame never searches the scene.
+class RenderWorld {
+public:
+    template <class T>
+    class List {
+    public:
+        void add(T* item) {
+            if (std::find(items_.begin(), items_.end(), item) == items_.end()) items_.push_back(item);
+        }
+        void remove(T* item) { std::erase(items_, item); }
+        const std::vector<T*>& items() const { return items_; }
+
+    private:
+        std::vector<T*> items_;
+    };
+
+    static RenderWorld& instance();
+
+    List<Camera>& cameras() { return cameras_; }
+    List<Renderer>& renderers() { return renderers_; }
+    List<SpriteMask>& masks() { return masks_; }
+    List<PostProcessVolume>& volumes() { return volumes_; }
+    List<Overlay>& overlays() { return overlays_; }
+
+private:
+    List<Camera> cameras_;
+    List<Renderer> renderers_;
+    List<SpriteMask> masks_;
+    List<PostProcessVolume> volumes_;
+    List<Overlay> overlays_;
+};
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#include "engine/render/Shape.h"
+
+#include "engine/render/EnumCodec.h"
+
+namespace engine {
+namespace {
+
+using Codec = EnumCodec<ShapeKind, 6>;
+constexpr Codec::Names kNames = {{
+    {ShapeKind::Rectangle, "rectangle"},
+    {ShapeKind::RoundedRectangle, "roundedRectangle"},
+    {ShapeKind::Circle, "circle"},
+    {ShapeKind::Capsule, "capsule"},
+    {ShapeKind::Polygon, "polygon"},
+    {ShapeKind::Blob, "blob"},
+}};
+
+}  // namespace
+
+bool FieldCodec<ShapeKind>::read(ShapeKind& out, const nlohmann::json& j, LoadContext& ctx) {
+    return Codec::read(out, j, ctx, kNames);
+}
+
+nlohmann::json FieldCodec<ShapeKind>::write(ShapeKind kind) { return Codec::write(kind, kNames); }
+
+bool FieldCodec<Shape>::read(Shape& out, const nlohmann::json& j, LoadContext& ctx) {
+    out = Shape{};
+    if (j.is_string()) return FieldCodec<ShapeKind>::read(out.kind, j, ctx);
+    if (!j.is_object() || !j.contains("kind"))
+        return ctx.fail("expected a shape name or {\"kind\": ..., \"cornerRadius\", \"seed\", \"points\"}");
+    if (!FieldCodec<ShapeKind>::read(out.kind, j["kind"], ctx)) return false;
+    if (j.contains("cornerRadius") && !FieldCodec<float>::read(out.cornerRadius, j["cornerRadius"], ctx)) return false;
+    if (j.contains("seed") && !FieldCodec<int>::read(out.seed, j["seed"], ctx)) return false;
+    if (j.contains("points") && !FieldCodec<std::vector<Vec2>>::read(out.points, j["points"], ctx)) return false;
+    if (out.kind == ShapeKind::Polygon && out.points.size() < 3) return ctx.fail("a polygon needs at least 3 points");
+    return true;
+}
+
+nlohmann::json FieldCodec<Shape>::write(const Shape& shape) {
+    nlohmann::json j = {{"kind", FieldCodec<ShapeKind>::write(shape.kind)}};
+    if (shape.kind == ShapeKind::RoundedRectangle) j["cornerRadius"] = shape.cornerRadius;
+    if (shape.kind == ShapeKind::Blob) j["seed"] = shape.seed;
+    if (shape.kind == ShapeKind::Polygon) j["points"] = FieldCodec<std::vector<Vec2>>::write(shape.points);
+    return j;
+}
+
+}  // namespace engine

@@ -1,0 +1,123 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/EnumCodec.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+namespace {
+
+using ModeCodec = EnumCodec<CanvasScaleMode, 2>;
+constexpr ModeCodec::Names kModeNames = {{
+    {CanvasScaleMode::ConstantPixelSize, "constantPixelSize"},
+    {CanvasScaleMode::ScaleWithScreenSize, "scaleWithScreenSize"},
+}};
+
+const auto reg = registerComponent<Canvas>("Canvas")
+                     .field("sortingOrder", &Canvas::sortingOrder)
+                     .field("scaleMode", &Canvas::scaleMode)
+                     .field("referenceResolution", &Canvas::referenceResolution)
+                     .field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
+                     .field("scaleFactor", &Canvas::scaleFactor);
+
+std::vector<Canvas*>& canvases() {
+    static std::vector<Canvas*> list;
+    return list;
+}
+
+// A canvas scale that keeps layouts drawable whatever the content says.
+float sane(float scale) { return std::isfinite(scale) && scale > 1e-3f ? std::min(scale, 1e3f) : 1.0f; }
+
+}  // namespace
+
+bool FieldCodec<CanvasScaleMode>::read(CanvasScaleMode& out, const nlohmann::json& j, LoadContext& ctx) {
+    return ModeCodec::read(out, j, ctx, kModeNames);
+}
+
+nlohmann::json FieldCodec<CanvasScaleMode>::write(CanvasScaleMode mode) { return ModeCodec::write(mode, kModeNames); }
+
+UiNode placeChild(const GameObject& child, const UiNode& parent) {
+    if (const RectTransform* rt = child.getComponent<RectTransform>()) return rt->placeIn(parent);
+    UiNode node = parent;
+    node.object = const_cast<GameObject*>(&child);
+    return node;
+}
+
+float Canvas::scaleFor(int width, int height) const {
+    if (scaleMode == CanvasScaleMode::ConstantPixelSize) return sane(scaleFactor);
+    const float logW = std::log2(float(width) / referenceResolution.x);
+    const float logH = std::log2(float(height) / referenceResolution.y);
+    const float match = std::isfinite(matchWidthOrHeight) ? std::clamp(matchWidthOrHeight, 0.0f, 1.0f) : 0.0f;
+    return sane(std::exp2(logW + (logH - logW) * match));
+}
+
+UiNode Canvas::rootNode() const {
+    const int w = Screen::width(), h = Screen::height();
+    const float s = scaleFor(w, h);
+    UiNode node;
+    node.object = &gameObject();
+    node.toPixels = {s, 0, 0, -s, 0, float(h)};
+    node.rect = {{0, 0}, {float(w) / s, float(h) / s}};
+    node.canvasScale = s;
+    return node;
+}
+
+const std::vector<UiNode>& Canvas::layOut() {
+    nodes_.clear();
+    nodes_.push_back(rootNode());
+    layOutBelow(gameObject(), nodes_.back());
+    return nodes_;
+}
+
+void Canvas::layOutBelow(const GameObject& parent, const UiNode& parentNode) {
+    for (GameObject* child : parent.transform().children()) {
+        if (!child->activeInHierarchy() || child->getComponent<Canvas>()) continue;
+        nodes_.push_back(placeChild(*child, parentNode));
+        // Copied: the push_backs below may move the vector.
+        const UiNode node = nodes_.back();
+        layOutBelow(*child, node);
+    }
+}
+
+bool Canvas::locate(const GameObject& object, UiNode& out) {
+    if (const Canvas* c = object.getComponent<Canvas>(); c && c->isActiveAndEnabled()) {
+        out = c->rootNode();
+        return true;
+    }
+    const Transform* parent = object.transform().parent();
+    if (!parent || !object.activeInHierarchy()) return false;
+    UiNode parentNode;
+    if (!locate(parent->gameObject(), parentNode)) return false;
+    out = placeChild(object, parentNode);
+    return true;
+}
+
+const std::vector<Canvas*>& Canvas::activeCanvases() { return canvases(); }
+
+void Canvas::drawOverlay(Painter& painter) {
+    for (const UiNode& node : layOut()) {
+        for (const auto& c : node.object->components()) {
+            auto* graphic = dynamic_cast<Graphic*>(c.get());
+            if (graphic && graphic->enabled()) graphic->draw(painter, node);
+        }
+    }
+}
+
+void Canvas::onEnable() {
+    RenderWorld::instance().overlays().add(this);
+    canvases().push_back(this);
+}
+
+void Canvas::onDisable() {
+    RenderWorld::instance().overlays().remove(this);
+    std::erase(canvases(), this);
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/FieldCodec.h"
+#include "engine/core/Vec2.h"
+#include "engine/render/Overlay.h"
+#include "engine/ui/UiNode.h"
+
+namespace engine {
+
+// How a canvas unit maps to pixels: fixed (scaleFactor pixels a unit), or
+// scaled with the screen from a reference resolution.
+enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+
+template <>
+struct FieldCodec<CanvasScaleMode> {
+    static const char* typeName() { return "canvas scale mode"; }
+    static bool read(CanvasScaleMode& out, const nlohmann::json& j, LoadContext& ctx);
+    static nlohmann::json write(CanvasScaleMode mode);
+};
+
+// The root of a screen-space UI, drawn over the world after
+// post-processing. With ScaleWithScreenSize, a layout made for the
+// reference resolution (1920x1080) scales with the screen: scale =
+// 2^lerp(log2(width / refWidth), log2(height / refHeight), matchWidthOrHeight),
+// so 0 keeps the reference width across the screen, 1 keeps its height,
+// and values between blend the two. The canvas rectangle is the whole
+// screen in canvas units (origin bottom-left, y up). Objects below it draw
+// in hierarchy order (later siblings on top); a child with a canvas of its
+// own is drawn by that canvas. Canvases draw by sortingOrder.
+class Canvas : public Component, public Overlay {
+public:
+    int sortingOrder = 0;
+    CanvasScaleMode scaleMode = CanvasScaleMode::ScaleWithScreenSize;
+    Vec2 referenceResolution{1920.0f, 1080.0f};
+    float matchWidthOrHeight = 0.0f;
+    float scaleFactor = 1.0f;
+
+    // Pixels per canvas unit on a screen of that size.
+    float scaleFor(int width, int height) const;
+    // The canvas itself, laid out on the current screen.
+    UiNode rootNode() const;
+    // Every active object below, in drawing order, laid out now.
+    const std::vector<UiNode>& layOut();
+
+    // The node of an object under an active canvas; false when there is none.
+    static bool locate(const GameObject& object, UiNode& out);
+    // The active canvases, for pointer ray casts.
+    static const std::vector<Canvas*>& activeCanvases();
+
+    int overlayOrder() const override { return sortingOrder; }
+    void drawOverlay(Painter& painter) override;
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    void layOutBelow(const GameObject& parent, const UiNode& parentNode);
+    std::vector<UiNode> nodes_;
+};
+
+// The node of child placed in its parent's node: by its RectTransform, or
+// filling the parent's rectangle without one.
+UiNode placeChild(const GameObject& child, const UiNode& parent);
+
+}  // namespace engine

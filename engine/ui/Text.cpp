@@ -1,0 +1,31 @@
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Painter.h"
+
+namespace engine {
+namespace {
+
+const auto reg = Graphic::graphicFields(registerComponent<Text>("Text"))
+                     .field("text", &Text::text)
+                     .field("fontSize", &Text::fontSize)
+                     .field("alignment", &Text::alignment);
+
+}  // namespace
+
+void Text::draw(Painter& painter, const UiNode& node) {
+    if (text.empty() || !std::isfinite(fontSize) || fontSize <= 0.0f) return;
+    const float scale = node.canvasScale;
+    const int pixelSize = int(std::lround(std::min(fontSize * scale, 1024.0f)));
+    if (pixelSize < 1) return;
+    const Vec2 box = node.rect.size() * scale;
+    if (!layout_.matches(painter.glyphs(), text, pixelSize, box, alignment))
+        layout_.build(painter.glyphs(), text, pixelSize, box, alignment);
+    // Layout pixels run right and down from the rectangle's top-left.
+    const Affine2 layoutToLocal{1.0f / scale, 0, 0, -1.0f / scale, node.rect.min.x, node.rect.max.y};
+    painter.drawText(layout_, node.toPixels * layoutToLocal, drawColor());
+}
+
+}  // namespace engine

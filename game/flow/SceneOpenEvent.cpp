@@ -1,0 +1,11 @@
+#include "game/flow/SceneOpenEvent.h"
+
+#include "engine/core/ComponentRegistry.h"
+
+namespace {
+
+const auto reg = engine::registerComponent<SceneOpenEvent>("SceneOpenEvent").field("onOpen", &SceneOpenEvent::onOpen);
+
+}  // namespace
+
+void SceneOpenEvent::start() { onOpen.invoke(); }

@@ -1,0 +1,21 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/LayerMask.h"
+#include "engine/core/Vec2.h"
+
+namespace engine {
+struct Collider2D;
+}
+
+// The circle test shared by the limbs' ground check and the wall sensors:
+// a circle placed at the owner shape's bounds centre plus an offset turned
+// with the owner, touching any shape on the mask other than the owner's
+// own and those whose collisions with it are switched off.
+class ContactProbe {
+public:
+    bool touches(const engine::Collider2D& own, engine::Vec2 offset, float radius, engine::LayerMask mask);
+
+private:
+    std::vector<engine::Collider2D*> hits_;  // kept to avoid allocating per test
+};

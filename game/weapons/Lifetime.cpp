@@ -1,0 +1,12 @@
+#include "game/weapons/Lifetime.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Runtime.h"
+
+namespace {
+
+const auto reg = engine::registerComponent<Lifetime>("Lifetime").field("seconds", &Lifetime::seconds);
+
+}  // namespace
+
+void Lifetime::start() { gameObject().runtime().destroy(&gameObject(), seconds); }
