@@ -157,13 +157,15 @@ void runFrames(benchmark::State& state, bool highGraphics) {
     DuelScene scene;
     scene.volume->setActive(highGraphics);
     scene.render->render();
+    // Counted over frames of their own, away from the benchmark's bookkeeping.
+    constexpr int kCountedFrames = 100;
     const uint64_t glyphsBefore = scene.render->glyphs().rasterizedCount();
     const uint64_t allocationsBefore = gAllocations.load();
-    for (auto _ : state) scene.render->render();
-    const double frames = double(state.iterations());
+    for (int i = 0; i < kCountedFrames; ++i) scene.render->render();
+    state.counters["allocations_per_frame"] = double(gAllocations.load() - allocationsBefore) / kCountedFrames;
     state.counters["glyphs_rasterised_per_frame"] =
-        double(scene.render->glyphs().rasterizedCount() - glyphsBefore) / frames;
-    state.counters["allocations_per_frame"] = double(gAllocations.load() - allocationsBefore) / frames;
+        double(scene.render->glyphs().rasterizedCount() - glyphsBefore) / kCountedFrames;
+    for (auto _ : state) scene.render->render();
 }
 
 void DuelFrameHighGraphics(benchmark::State& state) { runFrames(state, true); }

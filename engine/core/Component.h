@@ -23,6 +23,8 @@ enum HookBits : uint32_t {
     kHookFixedUpdate = 1u << 1,
     kHookLateUpdate = 1u << 2,
     kHookStart = 1u << 3,
+    kHookContact2D = 1u << 4,
+    kHookContact3D = 1u << 5,
 };
 
 // The base of every behaviour. The engine calls the hooks:
@@ -45,6 +47,8 @@ public:
     Transform& transform() const;
     // Type information from the registry, or nullptr for unregistered types.
     const ComponentType* type() const { return type_; }
+    // Which hooks the component's type overrides (HookBits).
+    uint32_t hookMask() const { return hookMask_; }
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
@@ -113,6 +117,22 @@ constexpr uint32_t hookMaskOf() {
     if constexpr (!std::is_same_v<decltype(&T::fixedUpdate), void (Component::*)()>) m |= kHookFixedUpdate;
     if constexpr (!std::is_same_v<decltype(&T::lateUpdate), void (Component::*)()>) m |= kHookLateUpdate;
     if constexpr (!std::is_same_v<decltype(&T::start), void (Component::*)()>) m |= kHookStart;
+    using C2 = void (Component::*)(const Collision2D&);
+    using T2 = void (Component::*)(Collider2D&);
+    if constexpr (!std::is_same_v<decltype(&T::onCollisionEnter2D), C2> ||
+                  !std::is_same_v<decltype(&T::onCollisionStay2D), C2> ||
+                  !std::is_same_v<decltype(&T::onCollisionExit2D), C2> ||
+                  !std::is_same_v<decltype(&T::onTriggerEnter2D), T2> ||
+                  !std::is_same_v<decltype(&T::onTriggerStay2D), T2> ||
+                  !std::is_same_v<decltype(&T::onTriggerExit2D), T2>)
+        m |= kHookContact2D;
+    using C3 = void (Component::*)(const Collision3D&);
+    using T3 = void (Component::*)(Collider3D&);
+    if constexpr (!std::is_same_v<decltype(&T::onCollisionEnter3D), C3> ||
+                  !std::is_same_v<decltype(&T::onCollisionExit3D), C3> ||
+                  !std::is_same_v<decltype(&T::onTriggerEnter3D), T3> ||
+                  !std::is_same_v<decltype(&T::onTriggerExit3D), T3>)
+        m |= kHookContact3D;
     return m;
 }
 

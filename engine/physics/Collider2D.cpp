@@ -88,13 +88,18 @@ void Collider2D::shapeChanged() {
     else refreshAttachment();
 }
 
-BodySlot* Collider2D::desiredSlot(World2D& world) {
+Rigidbody2D* Collider2D::owningBody() const {
     for (const Transform* t = &transform(); t; t = t->parent()) {
         for (const auto& c : t->gameObject().components()) {
             auto* rb = dynamic_cast<Rigidbody2D*>(c.get());
-            if (rb && !rb->dying_) return rb->ensureBody();
+            if (rb && !rb->dying_) return rb;
         }
     }
+    return nullptr;
+}
+
+BodySlot* Collider2D::desiredSlot(World2D& world) {
+    if (Rigidbody2D* rb = owningBody()) return rb->ensureBody();
     if (!implicitStatic_) {
         implicitStatic_ = std::make_unique<BodySlot>();
         implicitStatic_->object = &gameObject();
@@ -129,7 +134,7 @@ void Collider2D::detach() {
     World2D* world = World2D::of(gameObject());
     if (!world || !slot_) return;
     world->endContactsNow(*this);
-    destroyFixtures(*world);
+    destroyFixtures();
     std::erase(slot_->colliders, this);
     if (Rigidbody2D* rb = slot_->rigidbody) rb->applyMassData();
     slot_ = nullptr;
@@ -143,16 +148,8 @@ void Collider2D::detach() {
 void Collider2D::refreshAttachment() {
     World2D* world = World2D::of(gameObject());
     if (!world || !slot_) return;
-    BodySlot* wanted = nullptr;
-    for (const Transform* t = &transform(); t && !wanted; t = t->parent()) {
-        for (const auto& c : t->gameObject().components()) {
-            auto* rb = dynamic_cast<Rigidbody2D*>(c.get());
-            if (rb && !rb->dying_) {
-                wanted = &rb->slot_;
-                break;
-            }
-        }
-    }
+    Rigidbody2D* rb = owningBody();
+    BodySlot* wanted = rb ? &rb->slot_ : nullptr;
     if (wanted ? wanted == slot_ : slot_ == implicitStatic_.get()) return;
     detach();
     attach();
@@ -174,7 +171,7 @@ bool Collider2D::relativeFrame(Vec2 bodyScale, Affine2& out) const {
 }
 
 void Collider2D::buildFixtures(World2D& world, const Affine2& frame) {
-    destroyFixtures(world);
+    destroyFixtures();
     builtFrame_ = frame;
     FixtureBuilder builder(frame);
     ShapeList& shapes = world.scratchShapes();
@@ -190,7 +187,7 @@ void Collider2D::buildFixtures(World2D& world, const Affine2& frame) {
     if (Rigidbody2D* rb = slot_->rigidbody) rb->applyMassData();
 }
 
-void Collider2D::destroyFixtures(World2D&) {
+void Collider2D::destroyFixtures() {
     if (fixtures_.empty()) return;
     for (b2Fixture* f : fixtures_) slot_->body->DestroyFixture(f);
     fixtures_.clear();

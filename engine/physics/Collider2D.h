@@ -89,7 +89,9 @@ private:
     // Re-joins when the body it should belong to changed.
     void refreshAttachment();
     void buildFixtures(World2D& world, const Affine2& frame);
-    void destroyFixtures(World2D& world);
+    void destroyFixtures();
+    // The nearest Rigidbody2D on this object or above (not one being destroyed).
+    Rigidbody2D* owningBody() const;
     // The shape's frame relative to its body's frame: the body object's
     // scale, then the local poses down to this object. False when the
     // object is no longer below its body.

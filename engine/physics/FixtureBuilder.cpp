@@ -78,10 +78,10 @@ void FixtureBuilder::addPolygon(b2Body& body, std::span<const Vec2> outline, flo
     mapped_.clear();
     for (Vec2 p : outline) mapped_.push_back(map(p));
     piecePoints_.clear();
-    std::vector<ConvexPiece> pieces;
-    decomposeConvex(mapped_, b2_maxPolygonVertices, piecePoints_, pieces);
+    pieces_.clear();
+    decomposeConvex(mapped_, b2_maxPolygonVertices, piecePoints_, pieces_);
     b2FixtureDef def = proto;
-    for (const ConvexPiece& piece : pieces) {
+    for (const ConvexPiece& piece : pieces_) {
         std::span<const Vec2> pts(piecePoints_.data() + piece.first, piece.count);
         if (!acceptablePolygon(pts)) continue;
         b2Vec2 verts[b2_maxPolygonVertices];

@@ -4,6 +4,7 @@
 #include <box2d/box2d.h>
 
 #include "engine/core/Transform.h"
+#include "engine/physics/PolygonDecomposition.h"
 #include "engine/physics/ShapeList.h"
 
 namespace engine {
@@ -34,6 +35,7 @@ private:
     Vec2 offset_;
     std::vector<Vec2> mapped_;
     std::vector<Vec2> piecePoints_;
+    std::vector<ConvexPiece> pieces_;
 };
 
 }  // namespace engine

@@ -22,7 +22,7 @@ void callComponents(GameObject& object, F&& call) {
     Ref<GameObject> alive(&object);
     for (size_t i = 0; alive && i < object.components().size(); ++i) {
         Component* c = object.components()[i].get();
-        if (c->isActiveAndEnabled()) call(*c);
+        if ((c->hookMask() & kHookContact3D) && c->isActiveAndEnabled()) call(*c);
     }
 }
 

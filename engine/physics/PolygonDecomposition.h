@@ -6,13 +6,16 @@
 
 namespace engine {
 
-// Splits a simple outline (either winding, convex or not) into convex,
-// counter-clockwise pieces of at most maxVertices each, appended to out as
-// (first index into points, count). Degenerate outlines give no pieces.
+// A piece of a split outline: a range of points.
 struct ConvexPiece {
     size_t first;
     size_t count;
 };
+
+// Splits a simple outline (either winding, convex or not) into convex,
+// counter-clockwise pieces of at most maxVertices each: their points are
+// appended to points and their ranges to out. Degenerate outlines give no
+// pieces.
 void decomposeConvex(std::span<const Vec2> outline, size_t maxVertices, std::vector<Vec2>& points,
                      std::vector<ConvexPiece>& out);
 

@@ -33,13 +33,6 @@ Joint2D* jointOf(b2Joint* j) { return reinterpret_cast<Joint2D*>(j->GetUserData(
 
 World2D::World2D(Vec2 gravity, const CollisionMatrix& matrix)
     : world_(std::make_unique<b2World>(toB2(gravity))), matrix_(matrix) {
-    for (std::type_index t : {std::type_index(typeid(Rigidbody2D)), std::type_index(typeid(BoxCollider2D)),
-                              std::type_index(typeid(CircleCollider2D)), std::type_index(typeid(CapsuleCollider2D)),
-                              std::type_index(typeid(PolygonCollider2D)), std::type_index(typeid(EdgeCollider2D)),
-                              std::type_index(typeid(HingeJoint2D)), std::type_index(typeid(SpringJoint2D)),
-                              std::type_index(typeid(FixedJoint2D))}) {
-        if (const ComponentType* type = ComponentRegistry::instance().find(t)) silentTypes_.push_back(type);
-    }
     world_->SetContactListener(this);
     world_->SetContactFilter(this);
     b2BodyDef def;
@@ -272,11 +265,7 @@ bool World2D::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
     return matrix_.collides(a->layer_, b->layer_) && !pairIgnored(*a, *b);
 }
 
-bool World2D::listens(const Component& c) const {
-    const ComponentType* type = c.type();
-    if (type && std::find(silentTypes_.begin(), silentTypes_.end(), type) != silentTypes_.end()) return false;
-    return c.isActiveAndEnabled();
-}
+bool World2D::listens(const Component& c) const { return (c.hookMask() & kHookContact2D) && c.isActiveAndEnabled(); }
 
 bool World2D::hasListeners(const Collider2D& side) {
     // Asked once per shape per delivery: a listener added by a hook hears

@@ -116,7 +116,6 @@ private:
     void deliverEnd(const ContactTracker::Event& e);
     bool acceptsQuery(const b2Fixture* fixture, LayerMask mask) const;
 
-    std::vector<const ComponentType*> silentTypes_;
     std::unique_ptr<b2World> world_;
     b2Body* ground_ = nullptr;
     CollisionMatrix matrix_;

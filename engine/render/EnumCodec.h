@@ -13,9 +13,9 @@ namespace engine {
 
 // Reads and writes an enum field as one of its names, so every enum field
 // of the renderer and the UI reports bad content the same way:
-//   template <> struct FieldCodec<Fill> {
-//       static bool read(Fill& out, const json& j, LoadContext& ctx) { return EnumCodec<Fill, 2>::read(out, j, ctx, kFillNames); }
-//   ...
+//   using Codec = EnumCodec<FillMethod, 4>;
+//   constexpr Codec::Names kNames = {{{FillMethod::None, "none"}, ...}};
+//   bool FieldCodec<FillMethod>::read(...) { return Codec::read(out, j, ctx, kNames); }
 template <class E, size_t N>
 struct EnumCodec {
     using Names = std::array<std::pair<E, std::string_view>, N>;

@@ -17,8 +17,8 @@ uint32_t channel(float v) {
 }  // namespace
 
 void Framebuffer::resize(int width, int height) {
-    width_ = std::max(1, width);
-    height_ = std::max(1, height);
+    width_ = std::clamp(width, 1, kMaxSide);
+    height_ = std::clamp(height, 1, kMaxSide);
     pixels_.assign(size_t(width_) * size_t(height_), 0xFF000000u);
 }
 

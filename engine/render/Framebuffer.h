@@ -14,7 +14,8 @@ public:
     Framebuffer() = default;
     Framebuffer(int width, int height) { resize(width, height); }
 
-    // Sizes are clamped to at least 1x1.
+    static constexpr int kMaxSide = 16384;
+    // Sizes are clamped to 1..kMaxSide.
     void resize(int width, int height);
     int width() const { return width_; }
     int height() const { return height_; }

@@ -1,5 +1,6 @@
 #include "engine/render/Painter.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/Blend.h"
@@ -87,7 +88,10 @@ void Painter::drawText(const TextLayout& layout, const Affine2& layoutToPixels, 
         const uint8_t* bitmap = glyphs_.bitmap(g);
         if (crisp) {
             const Vec2 at = layoutToPixels.apply(origin);
-            blitGlyph(bitmap, g.width, g.height, int(std::lround(at.x)), int(std::lround(at.y)), src, alpha);
+            if (!std::isfinite(at.x) || !std::isfinite(at.y)) continue;
+            // Far off-frame positions are clamped before they become ints.
+            const float x = std::clamp(std::round(at.x), -1e6f, 1e6f), y = std::clamp(std::round(at.y), -1e6f, 1e6f);
+            blitGlyph(bitmap, g.width, g.height, int(x), int(y), src, alpha);
         } else {
             sampleGlyph(bitmap, g.width, g.height, layoutToPixels * Affine2{1, 0, 0, 1, origin.x, origin.y}, src,
                         alpha);
@@ -96,6 +100,7 @@ void Painter::drawText(const TextLayout& layout, const Affine2& layoutToPixels, 
 }
 
 void Painter::blitGlyph(const uint8_t* bitmap, int width, int height, int x, int y, uint32_t src, uint32_t alpha) {
+    if (x >= target_.width() || y >= target_.height() || x + width <= 0 || y + height <= 0) return;
     const int x0 = std::max(0, -x), x1 = std::min(width, target_.width() - x);
     const int y0 = std::max(0, -y), y1 = std::min(height, target_.height() - y);
     for (int row = y0; row < y1; ++row) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Overlay.h"
 #include "engine/render/PngWriter.h"
@@ -47,6 +48,9 @@ std::unique_ptr<RenderSystem> RenderSystem::createWindow(const WindowOptions& op
 }
 
 std::unique_ptr<RenderSystem> RenderSystem::createHeadless(int width, int height) {
+    if (width < 1 || height < 1 || width > Framebuffer::kMaxSide || height > Framebuffer::kMaxSide)
+        Log::error("headless frame " + std::to_string(width) + "x" + std::to_string(height) + " is out of range, clamped to 1.." +
+                   std::to_string(Framebuffer::kMaxSide));
     return std::unique_ptr<RenderSystem>(new RenderSystem(width, height));
 }
 

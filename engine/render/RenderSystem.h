@@ -6,11 +6,11 @@
 
 #include "engine/core/FrameSystem.h"
 #include "engine/core/Vec2.h"
+#include "engine/render/ColorGrade.h"
 #include "engine/render/EventPump.h"
 #include "engine/render/Framebuffer.h"
 #include "engine/render/GlyphCache.h"
 #include "engine/render/Painter.h"
-#include "engine/render/ColorGrade.h"
 #include "engine/render/VignettePass.h"
 #include "engine/render/Window.h"
 
@@ -36,7 +36,11 @@ class Renderer;
 // frame N: render->saveScreenshot(FILE).
 //
 // SDL events: the window's beginFrame polls SDL once and hands each event
-// to events()'s listeners (input, UI pointers, the app's quit check).
+// to events()'s listeners, so every module sees the one stream:
+//   render->events().addListener([&](const SDL_Event& e) { input.handleEvent(e); });
+//   engine::PointerDispatcher pointers(*render);      // UI mouse and touch
+//   ... while (!render->quitRequested()) runtime.tick(dt);
+// SDL itself is the app's to end (SDL_Quit at exit).
 class RenderSystem : public FrameSystem {
 public:
     static std::unique_ptr<RenderSystem> createWindow(const WindowOptions& options = {});

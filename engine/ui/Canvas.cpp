@@ -76,18 +76,19 @@ const std::vector<UiNode>& Canvas::layOut() {
     return nodes_;
 }
 
-void Canvas::layOutBelow(const GameObject& parent, const UiNode& parentNode) {
+// The parent's node comes by value: pushing onto nodes_ may move the vector.
+void Canvas::layOutBelow(const GameObject& parent, UiNode parentNode) {
     for (GameObject* child : parent.transform().children()) {
         if (!child->activeInHierarchy() || child->getComponent<Canvas>()) continue;
-        nodes_.push_back(placeChild(*child, parentNode));
-        // Copied: the push_backs below may move the vector.
-        const UiNode node = nodes_.back();
+        const UiNode node = placeChild(*child, parentNode);
+        nodes_.push_back(node);
         layOutBelow(*child, node);
     }
 }
 
 bool Canvas::locate(const GameObject& object, UiNode& out) {
-    if (const Canvas* c = object.getComponent<Canvas>(); c && c->isActiveAndEnabled()) {
+    if (const Canvas* c = object.getComponent<Canvas>()) {
+        if (!c->isActiveAndEnabled()) return false;
         out = c->rootNode();
         return true;
     }

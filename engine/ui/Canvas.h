@@ -55,7 +55,7 @@ public:
     void onDisable() override;
 
 private:
-    void layOutBelow(const GameObject& parent, const UiNode& parentNode);
+    void layOutBelow(const GameObject& parent, UiNode parentNode);
     std::vector<UiNode> nodes_;
 };
 

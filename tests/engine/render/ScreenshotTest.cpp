@@ -128,3 +128,11 @@ TEST_F(Screenshot, AnUnwritablePathIsAnErrorNotACrash) {
     EXPECT_FALSE(render->saveScreenshot((dir_ / "missing-folder" / "frame.png").string()));
     EXPECT_TRUE(log.contains("screenshot"));
 }
+
+TEST(HeadlessFrame, AnAbsurdSizeIsClampedWithAnError) {
+    test::ErrorLog log;
+    auto render = RenderSystem::createHeadless(100000, 0);
+    EXPECT_EQ(render->frame().width(), Framebuffer::kMaxSide);
+    EXPECT_EQ(render->frame().height(), 1);
+    EXPECT_TRUE(log.contains("out of range"));
+}

@@ -137,6 +137,9 @@ TEST(Window, ReceivesKeysTypedIntoItUnderXvfb) {
     if (!xdotool) GTEST_SKIP() << "xdotool is not installed: no way to type into the window";
     ScopedEnv display("DISPLAY", x.display());
     ScopedEnv driver("SDL_VIDEODRIVER", "x11");
+    // Plain X11 drawing: the frame upload needs no OpenGL driver under Xvfb.
+    ScopedEnv renderer("SDL_RENDER_DRIVER", "software");
+    ScopedEnv framebuffer("SDL_FRAMEBUFFER_ACCELERATION", "0");
 
     WindowOptions options;
     options.title = "stickduel window test";

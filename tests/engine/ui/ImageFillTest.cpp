@@ -2,6 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/Text.h"
 #include "tests/engine/ui/UiTestSupport.h"
 
 using namespace engine;
@@ -72,4 +73,16 @@ TEST_F(Panels, AreTranslucentImagesBehindTheirControls) {
     const Color c = render->frame().pixel(960, 540);
     EXPECT_GT(c.r, 0.2f);
     EXPECT_LT(c.r, 0.9f);
+}
+
+TEST_F(Panels, BadRectanglesDrawNothingAndNeverCrash) {
+    GameObject* go = element("Broken", {0.5f, 0.5f}, {0.5f, 0.5f}, {std::nanf(""), 0.0f}, {1e30f, -5.0f});
+    auto* image = go->addComponent<Image>();
+    image->fillMethod = FillMethod::Radial;
+    image->fillAmount = 0.3f;
+    GameObject* label = element("Label", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {std::nanf(""), 50.0f}, go);
+    label->addComponent<Text>()->text = "x";
+    frame();
+    click({960.0f, 540.0f});
+    EXPECT_EQ(PointerDispatcher::raycast({960.0f, 540.0f}), nullptr);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,8 @@ using namespace weapons_test;
 namespace {
 
 constexpr float kSpeed = 60.0f;
+// Where contacts are handed to a shot directly: clear of the arena and of the tagged boxes.
+constexpr engine::Vec2 kAside{20.0f, 40.0f};
 
 class BulletTest : public ::testing::Test {
 protected:
@@ -56,6 +60,7 @@ protected:
 struct KindCase {
     std::string bulletTemplate;
     float PlayerHealth::*damage;
+    friend void PrintTo(const KindCase& c, std::ostream* os) { *os << c.bulletTemplate; }
 };
 
 class BulletKindTest : public BulletTest, public ::testing::WithParamInterface<KindCase> {};
@@ -79,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, BulletKindTest,
                                            KindCase{"bullet_shotgun", &PlayerHealth::damageSniper}));
 
 TEST_F(BulletTest, SceneryFirstThenAFighterInTheSameFrameDamagesNobody) {
-    engine::GameObject* shot = w.clone("bullet_rifle", {0, 30});
+    engine::GameObject* shot = w.clone("bullet_rifle", kAside);
     touch(*shot, scenery("Environment"));
     touch(*shot, torsoOf("Player1"));
     w.frames(1);
@@ -88,7 +93,7 @@ TEST_F(BulletTest, SceneryFirstThenAFighterInTheSameFrameDamagesNobody) {
 }
 
 TEST_F(BulletTest, ABulletHitsOnlyOnceButATrapStillShowsItsImpact) {
-    engine::GameObject* shot = w.clone("bullet_pistol", {0, 30});
+    engine::GameObject* shot = w.clone("bullet_pistol", kAside);
     touch(*shot, torsoOf("Player1"));
     touch(*shot, torsoOf("Player1"));
     touch(*shot, scenery("Trap"));
@@ -102,7 +107,7 @@ TEST_F(BulletTest, ARopeLinkIsCutAtOnceTheRopeSoonAfterAndTheBulletFliesOn) {
     engine::Collider2D& link = scenery("Chain", rope);
     engine::Ref<engine::GameObject> linkObject = &link.gameObject();
     engine::Ref<engine::GameObject> ropeObject = rope;
-    engine::Ref<engine::GameObject> shot = w.clone("bullet_rifle", {0, 30});
+    engine::Ref<engine::GameObject> shot = w.clone("bullet_rifle", kAside);
     touch(*shot, link);
     w.frames(1);
     EXPECT_FALSE(linkObject);
@@ -120,10 +125,10 @@ TEST_F(BulletTest, WithoutAnImpactAShotVanishesOnAFighterButFliesOnThroughALevel
     engine::GameObject* enemyRoot = w.runtime.createObject("Root", enemy);
     engine::Collider2D& enemyLimb = scenery("Enemy", enemyRoot);
 
-    engine::Ref<engine::GameObject> throughEnemy = w.clone("bullet_rifle", {0, 30});
+    engine::Ref<engine::GameObject> throughEnemy = w.clone("bullet_rifle", kAside);
     throughEnemy->getComponent<Bullet>()->rifleimpact = {};
     touch(*throughEnemy, enemyLimb);
-    engine::Ref<engine::GameObject> onFighter = w.clone("bullet_rifle", {0, 30});
+    engine::Ref<engine::GameObject> onFighter = w.clone("bullet_rifle", kAside);
     onFighter->getComponent<Bullet>()->rifleimpact = {};
     touch(*onFighter, torsoOf("Player1"));
     w.frames(1);
@@ -132,7 +137,7 @@ TEST_F(BulletTest, WithoutAnImpactAShotVanishesOnAFighterButFliesOnThroughALevel
     EXPECT_FLOAT_EQ(enemyHealth->health, 50.0f);
     EXPECT_FLOAT_EQ(w.health("Player1").health, 100.0f);
 
-    engine::GameObject* pellet = w.clone("bullet_shotgun", {0, 30});
+    engine::GameObject* pellet = w.clone("bullet_shotgun", kAside);
     enemyHealth->damageSniper = 20.0f;
     touch(*pellet, enemyLimb);
     EXPECT_FLOAT_EQ(enemyHealth->health, 30.0f) << "a pellet uses the sniper entry on level enemies too";
@@ -157,6 +162,7 @@ INSTANTIATE_TEST_SUITE_P(Fighters, OwnSideTest, ::testing::Values("Player1", "Bo
 struct WallCase {
     std::string name;
     bool moving;
+    friend void PrintTo(const WallCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ThinWallTest : public ::testing::TestWithParam<WallCase> {};

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,7 @@ protected:
 struct SideCase {
     std::string fighter;
     int layer;
+    friend void PrintTo(const SideCase& c, std::ostream* os) { *os << c.fighter; }
 };
 
 class GunSideTest : public GunTest, public ::testing::WithParamInterface<SideCase> {};
@@ -120,6 +122,7 @@ TEST_F(GunTest, ABotShotIsOnePlainBulletWithoutRecoil) {
 struct RecoilCase {
     float scaleY;
     float impulse;  // along x, on the recoil limb
+    friend void PrintTo(const RecoilCase& c, std::ostream* os) { *os << "scale y " << c.scaleY; }
 };
 
 class RecoilTest : public GunTest, public ::testing::WithParamInterface<RecoilCase> {};

@@ -153,9 +153,14 @@ TEST_P(OnScreenFireTest, FiresEveryFrameOnlyAgainstTheBot) {
     Gun* gun = w.arm("Player1", "gun_rifle");
     ASSERT_NE(gun, nullptr);
     gun->shootfrequency = 0.0f;
-    w.hand("Player1").PointerDownUp();
+    w.input.setVirtualButton(1, "fire", true);
     w.run(0.5);
+    w.input.setVirtualButton(1, "fire", false);
+    w.frames(1);
     const int shots = 30 - gun->bulletcounter;
+    EXPECT_FALSE(w.hand("Player1").isdown);
+    w.run(0.5);
+    EXPECT_EQ(30 - gun->bulletcounter, shots) << "released, the button fires no more";
     if (GetParam() == 1) {
         EXPECT_GE(shots, 3);
     } else {
