@@ -3,13 +3,17 @@
 #include <SDL.h>
 
 #include "engine/anim/AnimationLibrary.h"
+#include "engine/anim/ScreenFlash.h"
+#include "engine/core/ProjectSettings.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/InputTimeline.h"
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/physics/PhysicsWorld3D.h"
+#include "engine/render/ColorOverlay.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/ui/PointerDispatcher.h"
 #include "game/publisher/DesktopHost.h"
 #include "game/publisher/HeadlessAdPresenter.h"
@@ -25,6 +29,8 @@ std::unique_ptr<EngineSystems> EngineSystems::create(engine::Runtime& runtime, c
     if (!options.headless) s->render_ = engine::RenderSystem::createWindow();
     if (!s->render_) s->render_ = engine::RenderSystem::createHeadless();
     s->pointers_ = std::make_unique<engine::PointerDispatcher>(*s->render_);
+    s->flash_ = std::make_unique<engine::ColorOverlay>([] { return engine::ScreenFlash::current(); });
+    engine::SortingLayers::set(engine::ProjectSettings::current().sortingLayers);
 
     s->input_ = std::make_unique<engine::InputSystem>();
     s->input_->loadBindings(contentDir);

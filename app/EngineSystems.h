@@ -6,6 +6,7 @@
 
 namespace engine {
 class AudioSystem;
+class ColorOverlay;
 class InputSystem;
 class InputTimeline;
 class PhysicsWorld2D;
@@ -41,6 +42,7 @@ private:
     engine::Runtime& runtime_;
     std::unique_ptr<engine::RenderSystem> render_;
     std::unique_ptr<engine::PointerDispatcher> pointers_;
+    std::unique_ptr<engine::ColorOverlay> flash_;
     std::unique_ptr<engine::InputSystem> input_;
     std::unique_ptr<engine::InputTimeline> timeline_;
     std::unique_ptr<engine::AudioSystem> audio_;

@@ -30,7 +30,9 @@ function(sd_module name)
 endfunction()
 
 # Links modules into an executable with every object kept, so that the
-# components' self-registration runs.
+# components' self-registration runs. List dependents before what they
+# depend on (game modules, then engine modules, core last), or the linker
+# sees an archive twice.
 function(sd_link_modules target)
   foreach(mod ${ARGN})
     target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,sd_${mod}>")

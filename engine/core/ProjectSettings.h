@@ -33,6 +33,8 @@ struct ProjectSettings {
     Vec2 gravity{0.0f, -9.81f};
     double fixedStep = 0.02;
     std::vector<std::string> buildList;
+    // Drawing order of sprites, back to front ("Default" is always there).
+    std::vector<std::string> sortingLayers;
 
     // The settings in force (set once content is loaded).
     static ProjectSettings& current();

@@ -99,6 +99,7 @@ bool Content::loadProject(std::string& error) {
         }
         if (j.contains("fixedStep")) p.fixedStep = j["fixedStep"].get<double>();
         if (j.contains("buildList")) p.buildList = j["buildList"].get<std::vector<std::string>>();
+        if (j.contains("sortingLayers")) p.sortingLayers = j["sortingLayers"].get<std::vector<std::string>>();
     } catch (const std::exception& e) {
         error = file + ": " + e.what();
         return false;

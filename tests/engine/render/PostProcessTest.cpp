@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/ColorOverlay.h"
 #include "engine/render/PostProcessVolume.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
@@ -59,4 +60,22 @@ TEST_F(PostProcessing, ColourGradingAppliesToTheWorld) {
     v->postExposure = 1.0f;
     frame();
     EXPECT_TRUE(sameColor(pixel(5, 5), {1.0f, 1.0f, 1.0f, 1.0f}, 0.02f)) << "one stop brighter, clamped";
+}
+
+TEST_F(PostProcessing, AColourOverlayCoversEverythingAndIsNotGraded) {
+    PostProcessVolume* v = volume();
+    v->saturation = -100.0f;
+    Color flash{1.0f, 0.0f, 0.0f, 0.5f};
+    {
+        ColorOverlay overlay([&] { return flash; });
+        frame();
+        EXPECT_TRUE(sameColor(pixel(100, 50), Color::lerp(Color{0.69f, 0.69f, 0.69f, 1.0f}, {1, 0, 0, 1}, 0.5f), 0.05f))
+            << "a red half-cover over the grey-graded sky";
+        flash = Color::clear();
+        frame();
+        EXPECT_NEAR(pixel(100, 50).r, pixel(100, 50).b, 0.01f) << "a clear flash draws nothing";
+    }
+    flash = {1.0f, 0.0f, 0.0f, 1.0f};
+    frame();
+    EXPECT_NEAR(pixel(100, 50).r, pixel(100, 50).b, 0.01f) << "gone with its owner";
 }
