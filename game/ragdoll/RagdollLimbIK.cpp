@@ -139,13 +139,12 @@ void RagdollLimbIK::solve() {
 
 // Backward from the target, then forward from the fixed body-side end.
 void RagdollLimbIK::reachWithin(Vec2 target) {
-    const size_t n = limbPositions.size();
+    std::vector<Vec2>& p = limbPositions;
+    const size_t n = p.size();
     for (int pass = 0; pass < iterations; ++pass) {
-        limbPositions[n - 1] = target;
-        for (size_t i = n - 1; i-- > 1;)
-            limbPositions[i] = limbPositions[i + 1] + (limbPositions[i] - limbPositions[i + 1]).normalized() * limbLenghts[i];
-        for (size_t i = 0; i + 1 < n; ++i)
-            limbPositions[i + 1] = limbPositions[i] + (limbPositions[i + 1] - limbPositions[i]).normalized() * limbLenghts[i];
+        p[n - 1] = target;
+        for (size_t i = n - 1; i-- > 1;) p[i] = p[i + 1] + (p[i] - p[i + 1]).normalized() * limbLenghts[i];
+        for (size_t i = 0; i + 1 < n; ++i) p[i + 1] = p[i] + (p[i + 1] - p[i]).normalized() * limbLenghts[i];
     }
 }
 

@@ -89,9 +89,15 @@ void Gun::start() {
     thisgun = &gameObject();
     if (engine::GameObject* flow = gameObject().runtime().find(ObjectNames::GameManagement))
         gameManagement = flow->getComponent<twoPlayerGameManagement>();
-    if (!bulletTemplate) engine::Log::error("Gun at '" + gameObject().path() + "' has no bulletTemplate: it fires nothing");
-    if (!startPosition && !isshotgun)
-        engine::Log::error("Gun at '" + gameObject().path() + "' has no startPosition (muzzle): it fires nothing");
+    reportMissingParts();
+}
+
+void Gun::reportMissingParts() const {
+    const std::string where = "Gun at '" + gameObject().path() + "'";
+    if (!bulletTemplate) engine::Log::error(where + " has no bulletTemplate: it fires nothing");
+    if (!startPosition && !isshotgun) engine::Log::error(where + " has no startPosition (muzzle): it fires nothing");
+    if (isshotgun && shotGunSpawnPoses.size() < size_t(kShotgunPellets))
+        engine::Log::error(where + " is a shotgun with fewer than three shotGunSpawnPoses");
 }
 
 void Gun::update() {
@@ -238,7 +244,8 @@ void Gun::destroyweapon() {
 void Gun::reportShot() const {
     if (!engine::EventStream::isOpen()) return;
     const engine::GameObject& holder = transform().root().gameObject();
-    engine::EventStream::emit("shot", {{"fighter", holder.name()}, {"gun", gameObject().name()}, {"ammo", bulletcounter}});
+    engine::EventStream::emit("shot",
+                              {{"fighter", holder.name()}, {"gun", gameObject().name()}, {"ammo", bulletcounter}});
 }
 
 void Gun::onCollisionEnter2D(const engine::Collision2D& contact) {

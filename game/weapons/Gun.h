@@ -76,6 +76,7 @@ public:
     void onCollisionExit2D(const engine::Collision2D& contact) override;
 
 private:
+    void reportMissingParts() const;
     void findOwner();
     void showAmmunition();
     void coolDown();

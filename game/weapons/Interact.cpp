@@ -1,5 +1,6 @@
 #include "game/weapons/Interact.h"
 
+#include <string>
 #include <string_view>
 
 #include "engine/core/ComponentRegistry.h"
@@ -66,8 +67,9 @@ void Interact::start() {
     whatplayer = StoredSettings::whatplayer.read();
     if (engine::Transform* hand = transform().parent()) handLimb_ = hand->gameObject().getComponent<RagdollLimb>();
     fireKey_ = keyOfFighter(self ? std::string_view(self->name()) : std::string_view());
-    if (!parent) engine::Log::error("Interact at '" + gameObject().path() + "' has no hand anchor (parent): it holds nothing");
-    if (!root) engine::Log::error("Interact at '" + gameObject().path() + "' has no root: held items collide with the holder");
+    const std::string where = "Interact at '" + gameObject().path() + "'";
+    if (!parent) engine::Log::error(where + " has no hand anchor (parent): it holds nothing");
+    if (!root) engine::Log::error(where + " has no root: held items collide with the holder");
     listenToInput();
 }
 
@@ -92,6 +94,7 @@ void Interact::listenToInput() {
     engine::PlayerInput* input = self ? self->getComponent<engine::PlayerInput>() : nullptr;
     if (!input) return;
     input->listen(kInteractAction, *this, [this](const engine::ActionContext& c) { OnInteract(c); });
+    // One shot a press: a button is started and performed at once.
     input->listen(kAttackAction, *this, [this](const engine::ActionContext& c) {
         if (c.performed()) OnAttack(c);
     });
@@ -107,12 +110,12 @@ void Interact::onFireButton(const engine::ActionContext& context) {
 
 void Interact::check() {
     if (!playerHealth || !fireKey_.valid() || playerHealth->health <= 0.0f) return;
-    fireKey(fireKey_);
+    fireOnKey();
 }
 
 // Holding the key fires every frame; the gun's own rate spaces the shots.
-void Interact::fireKey(engine::Key key) {
-    const engine::ControlReading k = engine::InputSystem::current().key(key);
+void Interact::fireOnKey() {
+    const engine::ControlReading k = engine::InputSystem::current().key(fireKey_);
     if (k.pressedThisFrame) pressed = true;
     if (!k.releasedThisFrame && pressed) {
         OnAttack(contextholder);
@@ -174,9 +177,8 @@ void Interact::OnInteract(const engine::ActionContext& context) {
     }
     if (nearestInteractable && !currentInteractable) take(*nearestInteractable);
     if (!currentInteractable) {
-        if (nearestInteractable) {
-            if (auto* flipper = nearestInteractable->getComponent<RotationFlipper>()) flipper->activeRotationFlip = false;
-        }
+        auto* flipper = nearestInteractable ? nearestInteractable->getComponent<RotationFlipper>() : nullptr;
+        if (flipper) flipper->activeRotationFlip = false;
         if (handLimb_) handLimb_->muscleRotation = 0.0f;
     }
 }
@@ -239,7 +241,8 @@ void Interact::gatherRootShapes(const engine::GameObject& item) {
     rootShapes_.clear();
     if (!root) return;
     root->getComponentsInChildren<engine::Collider2D>(rootShapes_);
-    std::erase_if(rootShapes_, [&item](const engine::Collider2D* s) { return s->transform().isChildOf(item.transform()); });
+    std::erase_if(rootShapes_,
+                  [&item](const engine::Collider2D* s) { return s->transform().isChildOf(item.transform()); });
 }
 
 void Interact::setCollisions(engine::Collider2D& itemShape, bool collide) {

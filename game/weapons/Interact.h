@@ -62,7 +62,7 @@ private:
     bool dead() const;
     void listenToInput();
     void onFireButton(const engine::ActionContext& context);
-    void fireKey(engine::Key key);
+    void fireOnKey();
     void useHeldItem();
     void takeOnTouch(engine::GameObject& item, engine::Collider2D& touching);
     void take(engine::GameObject& item);
@@ -73,6 +73,7 @@ private:
     void destroyIfShapeless(engine::GameObject& item);
 
     engine::Ref<RagdollLimb> handLimb_;
+    // L for player one, F for player two, none for a bot.
     engine::Key fireKey_;
     std::vector<engine::Collider2D*> rootShapes_;
 };

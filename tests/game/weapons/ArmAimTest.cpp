@@ -55,7 +55,8 @@ protected:
         go->transform().setPosition(at);
         go->addComponent<engine::Rigidbody2D>()->setKinematic(true);
         go->addComponent<engine::CircleCollider2D>()->setRadius(0.1f);
-        if (above) go->addComponent<engine::HingeJoint2D>()->setConnectedBody(above->getComponent<engine::Rigidbody2D>());
+        auto* joint = above ? go->addComponent<engine::HingeJoint2D>() : nullptr;
+        if (joint) joint->setConnectedBody(above->getComponent<engine::Rigidbody2D>());
         go->addComponent<RagdollLimb>();
         return go;
     }

@@ -69,7 +69,8 @@ class BulletKindTest : public BulletTest, public ::testing::WithParamInterface<K
 TEST_P(BulletKindTest, AHitOnAFighterCallsTheEntryOfItsKindOnce) {
     PlayerHealth& health = w.health("Player1");
     const engine::Vec2 torso = w.body("Player1").transform().position();
-    engine::Ref<engine::GameObject> shot = shoot(GetParam().bulletTemplate, torso + engine::Vec2{3.0f, 0.0f}, {-kSpeed, 0});
+    const engine::Vec2 start = torso + engine::Vec2{3.0f, 0.0f};
+    engine::Ref<engine::GameObject> shot = shoot(GetParam().bulletTemplate, start, {-kSpeed, 0.0f});
     ASSERT_TRUE(shot);
     ASSERT_TRUE(w.runUntil([&] { return !shot; }, 0.5));
     EXPECT_FLOAT_EQ(health.health, 100.0f - health.*GetParam().damage);

@@ -79,7 +79,9 @@ public:
     Interact& hand(const std::string& fighter) const {
         return *find(fighter + "/Root/LowerArmR/Interact")->getComponent<Interact>();
     }
-    engine::GameObject& anchor(const std::string& fighter) const { return *find(fighter + "/Root/LowerArmR/HandAnchor"); }
+    engine::GameObject& anchor(const std::string& fighter) const {
+        return *find(fighter + "/Root/LowerArmR/HandAnchor");
+    }
     PlayerHealth& health(const std::string& fighter) const { return *find(fighter)->getComponent<PlayerHealth>(); }
     engine::GameObject& body(const std::string& fighter) const { return *find(fighter + "/Root/Body"); }
 
