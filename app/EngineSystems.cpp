@@ -16,7 +16,9 @@
 #include "engine/render/SortingLayers.h"
 #include "engine/ui/PointerDispatcher.h"
 #include "game/publisher/DesktopHost.h"
-#include "game/publisher/HeadlessAdPresenter.h"
+#include "game/publisher/EngineUiBindings.h"
+#include "game/publisher/PanelAdPresenter.h"
+#include "game/publisher/UiBindings.h"
 #include "game/publisher/HostBridge.h"
 #include "game/publisher/HostInbox.h"
 #include "game/publisher/PublisherConfig.h"
@@ -55,7 +57,8 @@ std::unique_ptr<EngineSystems> EngineSystems::create(engine::Runtime& runtime, c
     s->physics3d_ = std::make_unique<engine::PhysicsWorld3D>(runtime);
 
     publisher::PublisherConfig::setCurrent(publisher::PublisherConfig::load(contentDir + "/publisher.json"));
-    s->adPresenter_ = std::make_unique<publisher::HeadlessAdPresenter>();
+    publisher::EngineUiBindings::install();
+    s->adPresenter_ = std::make_unique<publisher::PanelAdPresenter>();
     s->host_ = std::make_unique<publisher::DesktopHost>(publisher::PublisherConfig::current().desktopAnswers,
                                                         *s->adPresenter_, publisher::HostInbox::instance());
     publisher::HostBridge::setCurrent(s->host_.get());
@@ -70,6 +73,7 @@ std::unique_ptr<EngineSystems> EngineSystems::create(engine::Runtime& runtime, c
 
 EngineSystems::~EngineSystems() {
     publisher::HostBridge::setCurrent(nullptr);
+    publisher::UiBindings::current() = {};
     runtime_.removeSystem(physics3d_.get());
     runtime_.removeSystem(physics2d_.get());
     runtime_.removeSystem(&publisher::HostInbox::instance());

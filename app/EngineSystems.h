@@ -18,7 +18,7 @@ class Runtime;
 
 namespace publisher {
 class DesktopHost;
-class HeadlessAdPresenter;
+class AdPresenter;
 }  // namespace publisher
 
 // The engine systems of one run, created for the options (a window, or
@@ -48,6 +48,6 @@ private:
     std::unique_ptr<engine::AudioSystem> audio_;
     std::unique_ptr<engine::PhysicsWorld2D> physics2d_;
     std::unique_ptr<engine::PhysicsWorld3D> physics3d_;
-    std::unique_ptr<publisher::HeadlessAdPresenter> adPresenter_;
+    std::unique_ptr<publisher::AdPresenter> adPresenter_;
     std::unique_ptr<publisher::DesktopHost> host_;
 };

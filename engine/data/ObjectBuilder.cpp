@@ -22,6 +22,7 @@ GameObject* ObjectBuilder::buildNode(const ObjectSpec& spec, GameObject* parent,
     ctx.objectPath = path;
     for (const ComponentSpec& cs : spec.components) {
         Component* c = cs.type->add(*go);
+        c->setEnabled(cs.enabled);
         for (auto it = cs.fields.begin(); it != cs.fields.end() && ctx.error.empty(); ++it) {
             ctx.field = cs.type->name + "." + it.key();
             cs.type->field(it.key())->read(*c, it.value(), ctx);

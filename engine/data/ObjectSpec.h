@@ -15,6 +15,8 @@ struct ComponentType;
 struct ComponentSpec {
     const ComponentType* type = nullptr;
     nlohmann::json fields = nlohmann::json::object();
+    // "enabled": false in content: the component starts disabled.
+    bool enabled = true;
 };
 
 // A compiled object tree from a scene or template file, with template

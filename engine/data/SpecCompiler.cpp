@@ -145,6 +145,11 @@ bool SpecCompiler::compileComponents(const nlohmann::json& list, const std::stri
         spec.type = type;
         for (auto it = c.begin(); it != c.end(); ++it) {
             if (it.key() == "type" || it.key() == "_comment") continue;
+            if (it.key() == "enabled") {
+                if (!it.value().is_boolean()) return failAt(error, file, path, typeName + ".enabled", "expected true or false");
+                spec.enabled = it.value().get<bool>();
+                continue;
+            }
             if (!type->field(it.key())) return failAt(error, file, path, typeName + "." + it.key(), "unknown field");
             spec.fields[it.key()] = it.value();
         }
@@ -167,6 +172,11 @@ bool SpecCompiler::mergeComponentFields(const nlohmann::json& byType, const std:
         if (!target) return failAt(error, file, path, it.key(), "the template object has no such component");
         if (!it.value().is_object()) return failAt(error, file, path, it.key(), "expected an object of fields");
         for (auto f = it.value().begin(); f != it.value().end(); ++f) {
+            if (f.key() == "enabled") {
+                if (!f.value().is_boolean()) return failAt(error, file, path, it.key() + ".enabled", "expected true or false");
+                target->enabled = f.value().get<bool>();
+                continue;
+            }
             if (!target->type->field(f.key())) return failAt(error, file, path, it.key() + "." + f.key(), "unknown field");
             target->fields[f.key()] = f.value();
         }

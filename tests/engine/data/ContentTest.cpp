@@ -154,3 +154,16 @@ TEST_F(ContentFixture, SceneLoadsReplaceAllButKeptObjects) {
     EXPECT_EQ(rt.sceneBuildIndex(), 1);
     EXPECT_EQ(loaded, (std::vector<std::string>{"A", "B"}));
 }
+
+TEST_F(ContentFixture, ComponentsCanStartDisabledFromContentAndOverrides) {
+    write("scenes/A.json", R"({"objects": [
+        {"name": "Plain", "components": [{"type": "Holder", "enabled": false}]},
+        {"template": "fighter", "name": "P", "overrides": {"Brain": {"components": {"Holder": {"enabled": false}}}}}]})");
+    auto content = load();
+    Runtime rt;
+    rt.setSceneSource(content.get());
+    ASSERT_TRUE(rt.loadSceneNow("A"));
+    EXPECT_FALSE(rt.find("Plain")->getComponent<Holder>()->enabled());
+    EXPECT_FALSE(rt.find("P/Brain")->getComponent<Holder>()->enabled());
+    EXPECT_TRUE(rt.find("P/Root/Body")->getComponent<Holder>()->enabled());
+}
