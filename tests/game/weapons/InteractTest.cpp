@@ -8,6 +8,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/flow/StoredSettings.h"
+#include "game/ragdoll/FlopkinController.h"
 #include "game/ragdoll/RagdollLimb.h"
 #include "game/ragdoll/RotationFlipper.h"
 #include "tests/game/weapons/WeaponsWorld.h"
@@ -153,6 +154,8 @@ TEST_P(OnScreenFireTest, FiresEveryFrameOnlyAgainstTheBot) {
     Gun* gun = w.arm("Player1", "gun_rifle");
     ASSERT_NE(gun, nullptr);
     gun->shootfrequency = 0.0f;
+    // Two humans: the controller's own auto-fire would shoot too; only the button counts here.
+    w.find("Player1")->getComponent<Flopkins::FlopkinController>()->enemyLayerMask = {};
     w.input.setVirtualButton(1, "fire", true);
     w.run(0.5);
     w.input.setVirtualButton(1, "fire", false);
@@ -171,3 +174,17 @@ TEST_P(OnScreenFireTest, FiresEveryFrameOnlyAgainstTheBot) {
 INSTANTIATE_TEST_SUITE_P(Modes, OnScreenFireTest, ::testing::Values(1, 2));
 
 }  // namespace
+
+// Two humans: a held gun fires by itself while the opponent's body is in the
+// line of fire, and the shots land.
+TEST(TwoPlayerAutoFire, AHeldGunShootsTheOpponentByItself) {
+    WeaponsWorld w;
+    StoredSettings::whatplayer.write(2);
+    ASSERT_TRUE(w.open("Game"));
+    w.run(0.5);
+    Gun* gun = w.arm("Player1", "gun_rifle");
+    ASSERT_NE(gun, nullptr);
+    w.run(2.0);
+    EXPECT_LT(gun->bulletcounter, 30) << "the line of fire reached the opponent's body";
+    EXPECT_LT(w.health("Player2").health, 100.0f);
+}
