@@ -23,6 +23,7 @@
 #include "engine/data/StateDump.h"
 #include "engine/platform/DataDir.h"
 #include "engine/platform/Settings.h"
+#include "game/bots/Autoplay.h"
 #include "engine/platform/SettingsStore.h"
 
 #ifndef SD_DEFAULT_CONTENT_DIR
@@ -33,6 +34,8 @@ namespace {
 
 // Headless runs stop here unless --frames or --seconds say otherwise.
 constexpr long kDefaultHeadlessFrames = 600;
+// An autoplay run stops at its last round, or after this much game time.
+constexpr double kAutoplayLimitSeconds = 20.0 * 60.0;
 
 void storeSetting(engine::SettingsStore& store, const std::string& key, const std::string& value) {
     static const std::regex integer("-?[0-9]+");
@@ -132,6 +135,7 @@ bool App::setUp(std::string& error) {
         error = "cannot start with scene '" + first + "'";
         return false;
     }
+    if (options_.autoplay) autoplay_ = Autoplay::install(*runtime_, options_.rounds.value_or(0));
     return true;
 }
 
@@ -149,12 +153,15 @@ bool App::applySettings(std::string& error) {
 long App::frameLimit() const {
     if (options_.frames) return *options_.frames;
     if (options_.seconds) return long(std::ceil(*options_.seconds / options_.dt - 1e-9));
+    if (options_.autoplay) return long(std::ceil(kAutoplayLimitSeconds / options_.dt));
     return kDefaultHeadlessFrames;
 }
 
+bool App::autoplayDone() const { return autoplay_ && autoplay_->finished(); }
+
 int App::runHeadless() {
     const long frames = frameLimit();
-    for (long f = 1; f <= frames; ++f) {
+    for (long f = 1; f <= frames && !autoplayDone(); ++f) {
         runtime_->tick(options_.dt);
         if (options_.screenshotFrame && *options_.screenshotFrame == f && !systems_->saveScreenshot(*options_.screenshot))
             return 2;
@@ -166,7 +173,7 @@ int App::runWindow() {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     long frame = 0;
-    while (!systems_->quitRequested()) {
+    while (!systems_->quitRequested() && !autoplayDone()) {
         auto now = Clock::now();
         runtime_->tick(std::chrono::duration<double>(now - last).count());
         last = now;
@@ -182,6 +189,10 @@ int App::runWindow() {
 }
 
 void App::finish() {
+    if (autoplay_) {
+        std::fputs(autoplay_->report().c_str(), stdout);
+        autoplay_.reset();
+    }
     if (options_.dumpState && runtime_) {
         std::ofstream out(*options_.dumpState);
         if (out) out << engine::dumpState(*runtime_).dump(1) << '\n';

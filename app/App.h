@@ -10,6 +10,7 @@ class Runtime;
 class SettingsStore;
 }  // namespace engine
 class EngineSystems;
+class Autoplay;
 
 // The stickduel executable: sets up content, settings and the engine
 // systems from the options, then runs the game (window or headless).
@@ -27,11 +28,13 @@ private:
     int runHeadless();
     int runWindow();
     long frameLimit() const;
+    bool autoplayDone() const;
     void finish();
 
     AppOptions options_;
     std::unique_ptr<engine::Content> content_;
     std::unique_ptr<engine::Runtime> runtime_;
     std::unique_ptr<EngineSystems> systems_;
+    std::unique_ptr<Autoplay> autoplay_;
     std::unique_ptr<engine::SettingsStore> settings_;
 };

@@ -63,7 +63,8 @@ std::unique_ptr<EngineSystems> EngineSystems::create(engine::Runtime& runtime, c
                                                         *s->adPresenter_, publisher::HostInbox::instance());
     publisher::HostBridge::setCurrent(s->host_.get());
 
-    runtime.addSystem(s->render_.get());
+    // A headless run draws only when a screenshot is asked for.
+    if (s->render_->window() || options.screenshot) runtime.addSystem(s->render_.get());
     runtime.addSystem(s->input_.get());
     runtime.addSystem(&publisher::HostInbox::instance());
     runtime.addSystem(s->physics2d_.get());

@@ -1,0 +1,59 @@
+#include "game/bots/MatchReport.h"
+
+#include <cstdio>
+
+namespace {
+
+template <class... Args>
+void appendf(std::string& out, const char* format, Args... args) {
+    char line[256];
+    std::snprintf(line, sizeof line, format, args...);
+    out += line;
+}
+
+}  // namespace
+
+void MatchReport::addRound(const Round& round) { rounds_.push_back(round); }
+
+void MatchReport::addMatch(int winner) { matches_.push_back({winner, roundsSinceLastMatch()}); }
+
+std::array<int, 2> MatchReport::roundsSinceLastMatch() const {
+    size_t counted = 0;
+    for (const Match& m : matches_) counted += size_t(m.rounds[0] + m.rounds[1]);
+    std::array<int, 2> won{};
+    for (size_t i = counted; i < rounds_.size(); ++i) ++won[size_t(rounds_[i].winner)];
+    return won;
+}
+
+int MatchReport::roundsWon(int side) const {
+    int n = 0;
+    for (const Round& r : rounds_) n += r.winner == side;
+    return n;
+}
+
+std::string MatchReport::text() const {
+    std::string out;
+    appendf(out, "match report: %zu rounds, %zu matches won\n", rounds_.size(), matches_.size());
+    appendf(out, "round  winner     length   %s shots/hits   %s shots/hits\n", sides_[0].c_str(), sides_[1].c_str());
+    std::array<int, 2> shots{}, hits{};
+    for (size_t i = 0; i < rounds_.size(); ++i) {
+        const Round& r = rounds_[i];
+        appendf(out, "%5zu  %-9s %6.1f s   %5d/%-5d   %5d/%-5d\n", i + 1, sides_[size_t(r.winner)].c_str(),
+                double(r.seconds), r.shots[0], r.hits[0], r.shots[1], r.hits[1]);
+        for (size_t s = 0; s < 2; ++s) {
+            shots[s] += r.shots[s];
+            hits[s] += r.hits[s];
+        }
+    }
+    if (unfinishedSeconds_ >= 0.0f)
+        appendf(out, "round %zu did not end (stopped after %.1f s)\n", rounds_.size() + 1, double(unfinishedSeconds_));
+    for (size_t i = 0; i < matches_.size(); ++i) {
+        const Match& m = matches_[i];
+        appendf(out, "match %zu: %s wins %d-%d\n", i + 1, sides_[size_t(m.winner)].c_str(), m.rounds[size_t(m.winner)],
+                m.rounds[size_t(1 - m.winner)]);
+    }
+    for (int s = 0; s < 2; ++s)
+        appendf(out, "%s: %d rounds won, %d shots, %d hits\n", sides_[size_t(s)].c_str(), roundsWon(s), shots[size_t(s)],
+                hits[size_t(s)]);
+    return out;
+}

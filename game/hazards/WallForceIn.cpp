@@ -1,0 +1,47 @@
+#include "game/hazards/WallForceIn.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "game/bots/BotLookup.h"
+#include "game/common/Tags.h"
+
+const bool WallForceIn::registered_ = [] {
+    engine::registerComponent<WallForceIn>("WallForceIn")
+        .field("workonce", &WallForceIn::workonce)
+        .field("aicontrol", &WallForceIn::aicontrol)
+        .field("force", &WallForceIn::force)
+        .field("isProblem", &WallForceIn::isProblem)
+        .field("gun", &WallForceIn::gun);
+    return true;
+}();
+
+// True when the shape is a weapon (and records whether it lies inside).
+bool WallForceIn::noteWeapon(const engine::Collider2D& other, bool inside) {
+    if (!other.gameObject().compareTag(Tags::Equipable)) return false;
+    gun = inside;
+    return true;
+}
+
+void WallForceIn::onTriggerEnter2D(engine::Collider2D& other) { noteWeapon(other, true); }
+
+void WallForceIn::onTriggerStay2D(engine::Collider2D& other) {
+    if (noteWeapon(other, true) || workonce || gun) return;
+    if (aiControl* bot = BotLookup::botOfShape(other)) lift(*bot);
+}
+
+void WallForceIn::lift(aiControl& bot) {
+    aicontrol = &bot;
+    if (isProblem) bot.goUp = true;
+    if (!bot.goUp) return;
+    bot.moveVector.x = 0.0f;
+    bot.inAir = true;
+    if (bot.centerOfMass) bot.centerOfMass->addForce({0.0f, force});
+}
+
+void WallForceIn::onTriggerExit2D(engine::Collider2D& other) {
+    if (noteWeapon(other, false)) return;
+    aiControl* bot = BotLookup::botOfShape(other);
+    if (!bot) return;
+    if (isProblem) bot->goUp = false;
+    bot->inAir = false;
+}

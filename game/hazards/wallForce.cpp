@@ -1,0 +1,22 @@
+#include "game/hazards/wallForce.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/physics/Collision2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "game/bots/BotLookup.h"
+
+const bool wallForce::registered_ = [] {
+    engine::registerComponent<wallForce>("wallForce")
+        .field("workonce", &wallForce::workonce)
+        .field("aicontrol", &wallForce::aicontrol)
+        .field("force", &wallForce::force);
+    return true;
+}();
+
+void wallForce::onCollisionEnter2D(const engine::Collision2D& contact) {
+    if (workonce || !contact.otherCollider) return;
+    aiControl* bot = BotLookup::botOfShape(*contact.otherCollider);
+    if (!bot) return;
+    aicontrol = bot;
+    if (bot->centerOfMass) bot->centerOfMass->addForce({0.0f, force});
+}

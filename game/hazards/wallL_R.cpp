@@ -1,0 +1,22 @@
+#include "game/hazards/wallL_R.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "game/bots/BotLookup.h"
+
+const bool wallL_R::registered_ = [] {
+    engine::registerComponent<wallL_R>("wallL_R")
+        .field("workonce", &wallL_R::workonce)
+        .field("aicontrol", &wallL_R::aicontrol)
+        .field("force", &wallL_R::force);
+    return true;
+}();
+
+void wallL_R::onTriggerStay2D(engine::Collider2D& other) {
+    if (workonce) return;
+    aiControl* bot = BotLookup::botOfShape(other);
+    if (!bot) return;
+    aicontrol = bot;
+    bot->moveVector.x = 0.0f;
+    if (bot->centerOfMass) bot->centerOfMass->addForce({-force, 0.0f});
+}
