@@ -34,8 +34,9 @@ namespace {
 
 // Headless runs stop here unless --frames or --seconds say otherwise.
 constexpr long kDefaultHeadlessFrames = 600;
-// An autoplay run stops at its last round, or after this much game time.
-constexpr double kAutoplayLimitSeconds = 20.0 * 60.0;
+// An autoplay run stops at its last round, or after this much game time
+// per round asked for (one match when no --rounds is given).
+constexpr double kAutoplayLimitSeconds = 15.0 * 60.0;
 
 void storeSetting(engine::SettingsStore& store, const std::string& key, const std::string& value) {
     static const std::regex integer("-?[0-9]+");
@@ -153,7 +154,8 @@ bool App::applySettings(std::string& error) {
 long App::frameLimit() const {
     if (options_.frames) return *options_.frames;
     if (options_.seconds) return long(std::ceil(*options_.seconds / options_.dt - 1e-9));
-    if (options_.autoplay) return long(std::ceil(kAutoplayLimitSeconds / options_.dt));
+    if (options_.autoplay)
+        return long(std::ceil(kAutoplayLimitSeconds * std::max(1, options_.rounds.value_or(1)) / options_.dt));
     return kDefaultHeadlessFrames;
 }
 

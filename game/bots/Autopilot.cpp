@@ -11,7 +11,6 @@
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
-#include "game/common/ObjectNames.h"
 #include "game/common/Tags.h"
 #include "game/ragdoll/Flopkin.h"
 #include "game/weapons/Gun.h"
@@ -152,7 +151,8 @@ void Autopilot::planFetch(const View& view) {
     goal_ = gun->transform().position();
     // Out of reach: show itself in the open beside the opponent rather than
     // hide under a ledge for the rest of the round.
-    if (goal_.y - view.body.y > kJumpReach && view.hasOpponent) goal_ = {view.opponent.x + kStandOff, view.body.y};
+    if (goal_.y - view.body.y > kJumpReach && view.hasOpponent)
+        goal_ = {view.opponent.x + (view.opponent.x > 0.0f ? -kStandOff : kStandOff), view.body.y};
 }
 
 void Autopilot::fight(const View& view, const Gun& gun) {

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "game/common/ObjectNames.h"
@@ -18,11 +19,13 @@ constexpr int kSideTwo = 1;
 // the winner panel shows 1 s after the deciding death.
 constexpr float kMenuWait = 0.5f;
 constexpr float kPanelWait = 1.5f;
-// A round this long has stalled: the run gives up rather than spin forever.
-constexpr float kRoundLimit = 600.0f;
+// A round this long has stalled.
+constexpr float kRoundLimit = 240.0f;
 constexpr std::string_view kOnePlayerButton = "OnePlayerButton";
 constexpr std::string_view kNextRoundButton = "NextRoundButton";
 constexpr std::string_view kPlayAgainButton = "PlayAgainButton";
+constexpr std::string_view kPauseButton = "MainCanvas/PauseButton";
+constexpr std::string_view kMenuButton = "MenuButton";
 
 bool shown(const engine::GameObject* object) { return object && object->activeInHierarchy(); }
 
@@ -60,6 +63,7 @@ void Autoplay::beginFrame() {
 }
 
 void Autoplay::onMenu() {
+    flow_.reset();
     if (!menuButton_) {
         engine::GameObject* object = runtime_.find(kOnePlayerButton);
         menuButton_ = object ? object->getComponent<engine::Button>() : nullptr;
@@ -76,6 +80,7 @@ void Autoplay::onMenu() {
 }
 
 void Autoplay::startRound(twoPlayerGameManagement& flow) {
+    leaving_ = Leaving::No;
     roundStart_ = engine::Time::time();
     roundOver_ = false;
     sides_[kSideOne].watch(runtime_.find(ObjectNames::Player1));
@@ -83,14 +88,28 @@ void Autoplay::startRound(twoPlayerGameManagement& flow) {
 }
 
 void Autoplay::onArena(twoPlayerGameManagement& flow) {
+    if (leaving_ != Leaving::No) return leaveForMenu(flow);
     if (roundOver_) return afterRound(flow);
     play(flow);
     if (flow.p1die || flow.p2die) return endRound(flow.p1die ? kSideTwo : kSideOne);
-    if (since(roundStart_) > kRoundLimit) {
-        results_.setUnfinished(since(roundStart_));
-        engine::Log::error("autoplay: the round did not end; stopping");
-        finish();
-    }
+    if (since(roundStart_) > kRoundLimit) giveUpRound();
+}
+
+// A round nobody can end (a fighter caught where the other cannot reach
+// it): as a person would, pause, go back to the menu and start afresh.
+void Autoplay::giveUpRound() {
+    autopilot_.release();
+    engine::Log::info("autoplay: the round did not end; starting a new match from the menu");
+    results_.abandonMatch(since(roundStart_));
+    leaving_ = Leaving::Pausing;
+    if (!pressPath(kPauseButton)) finish();
+}
+
+// The menu button once the pause panel shows; then nothing until the menu loads.
+void Autoplay::leaveForMenu(const twoPlayerGameManagement& flow) {
+    if (leaving_ != Leaving::Pausing || !shown(flow.pausepanel.get())) return;
+    leaving_ = Leaving::ToMenu;
+    if (!press(flow.pausepanel.get(), kMenuButton)) finish();
 }
 
 void Autoplay::play(const twoPlayerGameManagement& flow) {
@@ -130,11 +149,19 @@ void Autoplay::matchWon(const engine::GameObject* panel, int winner) {
 
 bool Autoplay::roundsDone() const { return rounds_ > 0 && int(results_.rounds().size()) >= rounds_; }
 
-// Presses a button of a shown panel; false (with an error line) when the
-// panel or its button is missing, as the run could not go on.
+// Presses a button of a shown panel, or one found by its path; false (with
+// an error line) when it is missing, as the run could not go on.
 bool Autoplay::press(const engine::GameObject* panel, std::string_view name) {
     engine::Transform* t = shown(panel) ? panel->transform().find(name) : nullptr;
-    engine::Button* button = t ? t->gameObject().getComponent<engine::Button>() : nullptr;
+    return press(t ? t->gameObject().getComponent<engine::Button>() : nullptr, name);
+}
+
+bool Autoplay::pressPath(std::string_view path) {
+    engine::GameObject* object = runtime_.find(path);
+    return press(object ? object->getComponent<engine::Button>() : nullptr, path);
+}
+
+bool Autoplay::press(engine::Button* button, std::string_view name) {
     if (!button || !button->interactable) {
         engine::Log::error("autoplay: no '" + std::string(name) + "' button to press; stopping");
         return false;

@@ -20,7 +20,9 @@ class twoPlayerGameManagement;
 // Plays one-player duels by itself: the autopilot fights for player one
 // against the bot, and the menu's one-player button, the next-round and
 // the play-again buttons are pressed for it the way a person would, a
-// moment after they appear. It records every round for the match report.
+// moment after they appear; a round that never ends is left through the
+// pause and menu buttons for a new match. It records every round for the
+// match report.
 //
 //   auto autoplay = Autoplay::install(runtime, rounds);
 //   while (!autoplay->finished()) runtime.tick(dt);
@@ -28,7 +30,7 @@ class twoPlayerGameManagement;
 class Autoplay : public engine::FrameSystem {
 public:
     // Stops after that many rounds, or with rounds <= 0 at the end of the
-    // first match. Takes part in the runtime's frames until destroyed.
+    // first match won. Takes part in the runtime's frames until destroyed.
     static std::unique_ptr<Autoplay> install(engine::Runtime& runtime, int rounds);
     ~Autoplay() override;
     Autoplay(const Autoplay&) = delete;
@@ -51,7 +53,11 @@ private:
     void afterRound(const twoPlayerGameManagement& flow);
     void matchWon(const engine::GameObject* panel, int winner);
     bool roundsDone() const;
+    void giveUpRound();
+    void leaveForMenu(const twoPlayerGameManagement& flow);
     bool press(const engine::GameObject* panel, std::string_view button);
+    bool pressPath(std::string_view path);
+    bool press(engine::Button* button, std::string_view name);
     void finish();
     float since(float start) const;
 
@@ -67,5 +73,7 @@ private:
     float roundStart_ = 0.0f;
     float roundEnd_ = 0.0f;
     bool roundOver_ = false;
+    enum class Leaving { No, Pausing, ToMenu };
+    Leaving leaving_ = Leaving::No;
     bool finished_ = false;
 };

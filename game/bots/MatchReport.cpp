@@ -15,7 +15,9 @@ void appendf(std::string& out, const char* format, Args... args) {
 
 void MatchReport::addRound(const Round& round) { rounds_.push_back(round); }
 
-void MatchReport::addMatch(int winner) { matches_.push_back({winner, roundsSinceLastMatch()}); }
+void MatchReport::addMatch(int winner) { matches_.push_back({winner, roundsSinceLastMatch(), 0.0f}); }
+
+void MatchReport::abandonMatch(float stalledSeconds) { matches_.push_back({-1, roundsSinceLastMatch(), stalledSeconds}); }
 
 std::array<int, 2> MatchReport::roundsSinceLastMatch() const {
     size_t counted = 0;
@@ -33,7 +35,9 @@ int MatchReport::roundsWon(int side) const {
 
 std::string MatchReport::text() const {
     std::string out;
-    appendf(out, "match report: %zu rounds, %zu matches won\n", rounds_.size(), matches_.size());
+    size_t won = 0;
+    for (const Match& m : matches_) won += m.winner >= 0;
+    appendf(out, "match report: %zu rounds, %zu matches won\n", rounds_.size(), won);
     appendf(out, "round  winner     length   %s shots/hits   %s shots/hits\n", sides_[0].c_str(), sides_[1].c_str());
     std::array<int, 2> shots{}, hits{};
     for (size_t i = 0; i < rounds_.size(); ++i) {
@@ -45,10 +49,13 @@ std::string MatchReport::text() const {
             hits[s] += r.hits[s];
         }
     }
-    if (unfinishedSeconds_ >= 0.0f)
-        appendf(out, "round %zu did not end (stopped after %.1f s)\n", rounds_.size() + 1, double(unfinishedSeconds_));
     for (size_t i = 0; i < matches_.size(); ++i) {
         const Match& m = matches_[i];
+        if (m.winner < 0) {
+            appendf(out, "match %zu: given up at %d-%d, a round stalled for %.0f s\n", i + 1, m.rounds[0], m.rounds[1],
+                    double(m.stalledSeconds));
+            continue;
+        }
         appendf(out, "match %zu: %s wins %d-%d\n", i + 1, sides_[size_t(m.winner)].c_str(), m.rounds[size_t(m.winner)],
                 m.rounds[size_t(1 - m.winner)]);
     }

@@ -15,16 +15,17 @@ public:
         std::array<int, 2> hits{};
     };
     struct Match {
-        int winner = 0;
+        int winner = 0;  // -1: given up after a round that never ended
         std::array<int, 2> rounds{};
+        float stalledSeconds = 0.0f;
     };
 
     explicit MatchReport(std::array<std::string, 2> sides) : sides_(std::move(sides)) {}
 
     void addRound(const Round& round);
     void addMatch(int winner);
-    // A round that never ended (the run stopped or stalled in it).
-    void setUnfinished(float seconds) { unfinishedSeconds_ = seconds; }
+    // The match was left for the menu after a round stalled that long.
+    void abandonMatch(float stalledSeconds);
 
     const std::vector<Round>& rounds() const { return rounds_; }
     const std::vector<Match>& matches() const { return matches_; }
@@ -39,5 +40,4 @@ private:
     std::array<std::string, 2> sides_;
     std::vector<Round> rounds_;
     std::vector<Match> matches_;
-    float unfinishedSeconds_ = -1.0f;
 };

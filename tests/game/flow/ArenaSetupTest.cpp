@@ -13,6 +13,7 @@
 #include "engine/platform/MemorySettingsStore.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/bots/aiControl.h"
 #include "game/flow/StoredSettings.h"
 #include "game/flow/twoPlayerGameManagement.h"
 #include "game/ragdoll/FlopkinController.h"
@@ -239,6 +240,8 @@ TEST(ArenaScene, EveryArenaHoldsBothFightersOnTheirSides) {
         for (engine::GameObject* root : world.runtime.roots()) {
             if (root->transform().find("SpawnPoints")) root->setActive(root->name() == name);
         }
+        // Placement only: the bot must not walk off its side.
+        world.find("Bot")->getComponent<aiControl>()->setEnabled(false);
         world.run(3.0);
         EXPECT_NE(world.find(name + "/SpawnPoints/A1"), nullptr);
         for (const char* body : {"Player1/Root/Body", "Bot/Root/Body"}) {

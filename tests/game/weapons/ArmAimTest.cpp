@@ -7,6 +7,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/bots/aiControl.h"
 #include "game/flow/StoredSettings.h"
 #include "game/ragdoll/FollowMouse.h"
 #include "game/ragdoll/HandSlot.h"
@@ -145,6 +146,8 @@ TEST_P(AimTargetTest, PlayerOneAimsAtTheOpponentOfTheMode) {
     ASSERT_TRUE(w.open("Game"));
     FollowMouse& aim = *w.find("Player1/Root/AimTarget")->getComponent<FollowMouse>();
     EXPECT_EQ(aim.player2, w.find(GetParam().opponent));
+    // A standing opponent, so the smoothed target can settle on it.
+    if (auto* bot = w.find("Bot")) bot->getComponent<aiControl>()->setEnabled(false);
     w.run(2.0);
     EXPECT_LT(Vec2::distance(aim.transform().position(), w.find(GetParam().opponent)->transform().position()), 0.2f);
 }
