@@ -13,13 +13,16 @@ namespace engine {
 static const auto reg =
     registerComponent<Animator>("Animator").field("controller", &Animator::controller).field("speed", &Animator::speed);
 
-void Animator::setBool(std::string_view parameter, bool value) {
+void Animator::setBool(std::string_view parameter, bool value) { setBool(parameterId(parameter), value); }
+
+int Animator::parameterId(std::string_view parameter) const {
     const int index = controller_ ? controller_->parameterIndex(parameter) : -1;
-    if (index < 0) {
-        reportOnce("animator on '" + gameObject().path() + "' has no parameter '" + std::string(parameter) + "'");
-        return;
-    }
-    parameters_[size_t(index)] = value;
+    if (index < 0) reportOnce("animator on '" + gameObject().path() + "' has no parameter '" + std::string(parameter) + "'");
+    return index;
+}
+
+void Animator::setBool(int parameterId, bool value) {
+    if (parameterId >= 0 && size_t(parameterId) < parameters_.size()) parameters_[size_t(parameterId)] = value;
 }
 
 bool Animator::getBool(std::string_view parameter) const {

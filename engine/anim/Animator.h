@@ -23,6 +23,12 @@ public:
 
     void setBool(std::string_view parameter, bool value);
     bool getBool(std::string_view parameter) const;
+    // A parameter's handle for callers that set it every frame, so they skip
+    // the lookup by name; -1 (reported once) when the controller has no such
+    // parameter or is not loaded yet (it loads when the animator wakes).
+    int parameterId(std::string_view parameter) const;
+    // Sets the parameter of that handle; -1 does nothing.
+    void setBool(int parameterId, bool value);
     // The playing state ("" until the animator has started).
     std::string_view currentState() const;
     // Seconds since the current state was entered.

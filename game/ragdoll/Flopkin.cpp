@@ -132,8 +132,10 @@ void Flopkin::PlayWalkAnimation(engine::Vec2 moveVector) {
 void Flopkin::setWalkFlags(bool right, bool left) {
     engine::Animator* player = animator.get();
     if (!player || !useAnimation) return;
-    player->setBool(kWalkRight, right);
-    player->setBool(kWalkLeft, left);
+    if (!(walkParameters_.animator == player))
+        walkParameters_ = {animator, player->parameterId(kWalkRight), player->parameterId(kWalkLeft)};
+    player->setBool(walkParameters_.right, right);
+    player->setBool(walkParameters_.left, left);
 }
 
 void Flopkin::resetEvents() {

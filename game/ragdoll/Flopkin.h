@@ -64,6 +64,14 @@ public:
 private:
     void forwardEvents(RagdollLimb& limb);
     void setWalkFlags(bool right, bool left);
+
+    // The walk parameters' handles, looked up once per animator.
+    struct WalkParameters {
+        engine::Ref<engine::Animator> animator;
+        int right = -1;
+        int left = -1;
+    };
+    WalkParameters walkParameters_;
 };
 
 }  // namespace Flopkins

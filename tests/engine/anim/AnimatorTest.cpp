@@ -75,9 +75,9 @@ TEST_F(AnimatedFighter, FlagsSwitchStates) {
     animator->setBool("Run", true);
     frame();
     EXPECT_EQ(animator->currentState(), "Run");
-    animator->setBool("Run", false);
+    animator->setBool(animator->parameterId("Run"), false);
     frame();
-    EXPECT_EQ(animator->currentState(), "Walk");
+    EXPECT_EQ(animator->currentState(), "Walk") << "a handle sets the same flag as its name";
     animator->setBool("Walk", false);
     frame();
     EXPECT_EQ(animator->currentState(), "Idle");
@@ -113,6 +113,7 @@ TEST_F(AnimatedFighter, LostTargetsAndUnknownFlagsAreHarmless) {
     frame();
     animator->setBool("Fly", true);
     animator->setBool("Fly", true);
+    animator->setBool(animator->parameterId("Fly"), true);
     EXPECT_FALSE(animator->getBool("Fly"));
     EXPECT_EQ(errors.lines.size(), 1u) << "an unknown flag is reported once";
 }
