@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/physics/EnumCodec.h"
+#include "engine/core/EnumCodec.h"
 #include "engine/physics/ShapeList.h"
 
 namespace engine {

@@ -6,10 +6,10 @@
 
 #include <box2d/box2d.h>
 
+#include "engine/core/EnumCodec.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MathUtil.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/EnumCodec.h"
 #include "engine/physics/World2D.h"
 
 namespace engine {

@@ -4,8 +4,8 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Vec3Codec.h"
 #include "engine/physics/PhysicsWorld3D.h"
-#include "engine/physics/Vec3Codec.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/physics/Vec3Codec.h"
+#include "engine/core/Vec3Codec.h"
 
 namespace engine {
 

@@ -1,23 +1,22 @@
 #include "engine/render/MaskInteraction.h"
 
-#include "engine/render/EnumCodec.h"
+#include "engine/core/EnumCodec.h"
 
 namespace engine {
 namespace {
 
-using Codec = EnumCodec<MaskInteraction, 3>;
-constexpr Codec::Names kNames = {{
-    {MaskInteraction::None, "none"},
-    {MaskInteraction::VisibleInsideMask, "visibleInsideMask"},
-    {MaskInteraction::VisibleOutsideMask, "visibleOutsideMask"},
-}};
+constexpr std::pair<std::string_view, MaskInteraction> kNames[] = {
+    {"none", MaskInteraction::None},
+    {"visibleInsideMask", MaskInteraction::VisibleInsideMask},
+    {"visibleOutsideMask", MaskInteraction::VisibleOutsideMask},
+};
 
 }  // namespace
 
 bool FieldCodec<MaskInteraction>::read(MaskInteraction& out, const nlohmann::json& j, LoadContext& ctx) {
-    return Codec::read(out, j, ctx, kNames);
+    return EnumCodec{kNames}.read(out, j, ctx);
 }
 
-nlohmann::json FieldCodec<MaskInteraction>::write(MaskInteraction value) { return Codec::write(value, kNames); }
+nlohmann::json FieldCodec<MaskInteraction>::write(MaskInteraction value) { return EnumCodec{kNames}.write(value); }
 
 }  // namespace engine

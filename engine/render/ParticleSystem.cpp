@@ -4,17 +4,19 @@
 #include <cmath>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/EnumCodec.h"
 #include "engine/core/MathUtil.h"
 #include "engine/core/ProjectSettings.h"
 #include "engine/core/Time.h"
-#include "engine/render/EnumCodec.h"
 #include "engine/render/Painter.h"
 
 namespace engine {
 namespace {
 
-using ShapeCodec = EnumCodec<ParticleShape, 2>;
-constexpr ShapeCodec::Names kShapeNames = {{{ParticleShape::Cone, "cone"}, {ParticleShape::Circle, "circle"}}};
+constexpr std::pair<std::string_view, ParticleShape> kShapeNames[] = {
+    {"cone", ParticleShape::Cone},
+    {"circle", ParticleShape::Circle},
+};
 
 const auto reg = Renderer::sortingFields(registerComponent<ParticleSystem>("ParticleSystem"))
                      .field("duration", &ParticleSystem::duration)
@@ -56,10 +58,10 @@ float finiteOr(float v, float fallback) { return std::isfinite(v) ? v : fallback
 }  // namespace
 
 bool FieldCodec<ParticleShape>::read(ParticleShape& out, const nlohmann::json& j, LoadContext& ctx) {
-    return ShapeCodec::read(out, j, ctx, kShapeNames);
+    return EnumCodec{kShapeNames}.read(out, j, ctx);
 }
 
-nlohmann::json FieldCodec<ParticleShape>::write(ParticleShape shape) { return ShapeCodec::write(shape, kShapeNames); }
+nlohmann::json FieldCodec<ParticleShape>::write(ParticleShape shape) { return EnumCodec{kShapeNames}.write(shape); }
 
 void ParticleSystem::setCollisionQuery(CollisionQuery query) { collisionQuery() = std::move(query); }
 

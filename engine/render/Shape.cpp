@@ -1,27 +1,26 @@
 #include "engine/render/Shape.h"
 
-#include "engine/render/EnumCodec.h"
+#include "engine/core/EnumCodec.h"
 
 namespace engine {
 namespace {
 
-using Codec = EnumCodec<ShapeKind, 6>;
-constexpr Codec::Names kNames = {{
-    {ShapeKind::Rectangle, "rectangle"},
-    {ShapeKind::RoundedRectangle, "roundedRectangle"},
-    {ShapeKind::Circle, "circle"},
-    {ShapeKind::Capsule, "capsule"},
-    {ShapeKind::Polygon, "polygon"},
-    {ShapeKind::Blob, "blob"},
-}};
+constexpr std::pair<std::string_view, ShapeKind> kNames[] = {
+    {"rectangle", ShapeKind::Rectangle},
+    {"roundedRectangle", ShapeKind::RoundedRectangle},
+    {"circle", ShapeKind::Circle},
+    {"capsule", ShapeKind::Capsule},
+    {"polygon", ShapeKind::Polygon},
+    {"blob", ShapeKind::Blob},
+};
 
 }  // namespace
 
 bool FieldCodec<ShapeKind>::read(ShapeKind& out, const nlohmann::json& j, LoadContext& ctx) {
-    return Codec::read(out, j, ctx, kNames);
+    return EnumCodec{kNames}.read(out, j, ctx);
 }
 
-nlohmann::json FieldCodec<ShapeKind>::write(ShapeKind kind) { return Codec::write(kind, kNames); }
+nlohmann::json FieldCodec<ShapeKind>::write(ShapeKind kind) { return EnumCodec{kNames}.write(kind); }
 
 bool FieldCodec<Shape>::read(Shape& out, const nlohmann::json& j, LoadContext& ctx) {
     out = Shape{};

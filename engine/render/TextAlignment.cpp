@@ -1,22 +1,21 @@
 #include "engine/render/TextAlignment.h"
 
-#include "engine/render/EnumCodec.h"
+#include "engine/core/EnumCodec.h"
 
 namespace engine {
 namespace {
 
-using Codec = EnumCodec<TextAlignment, 9>;
-constexpr Codec::Names kNames = {{
-    {TextAlignment::UpperLeft, "upperLeft"},
-    {TextAlignment::UpperCenter, "upperCenter"},
-    {TextAlignment::UpperRight, "upperRight"},
-    {TextAlignment::MiddleLeft, "middleLeft"},
-    {TextAlignment::MiddleCenter, "middleCenter"},
-    {TextAlignment::MiddleRight, "middleRight"},
-    {TextAlignment::LowerLeft, "lowerLeft"},
-    {TextAlignment::LowerCenter, "lowerCenter"},
-    {TextAlignment::LowerRight, "lowerRight"},
-}};
+constexpr std::pair<std::string_view, TextAlignment> kNames[] = {
+    {"upperLeft", TextAlignment::UpperLeft},
+    {"upperCenter", TextAlignment::UpperCenter},
+    {"upperRight", TextAlignment::UpperRight},
+    {"middleLeft", TextAlignment::MiddleLeft},
+    {"middleCenter", TextAlignment::MiddleCenter},
+    {"middleRight", TextAlignment::MiddleRight},
+    {"lowerLeft", TextAlignment::LowerLeft},
+    {"lowerCenter", TextAlignment::LowerCenter},
+    {"lowerRight", TextAlignment::LowerRight},
+};
 
 }  // namespace
 
@@ -24,9 +23,9 @@ float horizontalPlacement(TextAlignment alignment) { return float(int(alignment)
 float verticalPlacement(TextAlignment alignment) { return float(int(alignment) / 3) * 0.5f; }
 
 bool FieldCodec<TextAlignment>::read(TextAlignment& out, const nlohmann::json& j, LoadContext& ctx) {
-    return Codec::read(out, j, ctx, kNames);
+    return EnumCodec{kNames}.read(out, j, ctx);
 }
 
-nlohmann::json FieldCodec<TextAlignment>::write(TextAlignment alignment) { return Codec::write(alignment, kNames); }
+nlohmann::json FieldCodec<TextAlignment>::write(TextAlignment alignment) { return EnumCodec{kNames}.write(alignment); }
 
 }  // namespace engine

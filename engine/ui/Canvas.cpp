@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/EnumCodec.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/EnumCodec.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Graphic.h"
@@ -14,11 +14,10 @@
 namespace engine {
 namespace {
 
-using ModeCodec = EnumCodec<CanvasScaleMode, 2>;
-constexpr ModeCodec::Names kModeNames = {{
-    {CanvasScaleMode::ConstantPixelSize, "constantPixelSize"},
-    {CanvasScaleMode::ScaleWithScreenSize, "scaleWithScreenSize"},
-}};
+constexpr std::pair<std::string_view, CanvasScaleMode> kModeNames[] = {
+    {"constantPixelSize", CanvasScaleMode::ConstantPixelSize},
+    {"scaleWithScreenSize", CanvasScaleMode::ScaleWithScreenSize},
+};
 
 const auto reg = registerComponent<Canvas>("Canvas")
                      .field("sortingOrder", &Canvas::sortingOrder)
@@ -38,10 +37,10 @@ float sane(float scale) { return std::isfinite(scale) && scale > 1e-3f ? std::mi
 }  // namespace
 
 bool FieldCodec<CanvasScaleMode>::read(CanvasScaleMode& out, const nlohmann::json& j, LoadContext& ctx) {
-    return ModeCodec::read(out, j, ctx, kModeNames);
+    return EnumCodec{kModeNames}.read(out, j, ctx);
 }
 
-nlohmann::json FieldCodec<CanvasScaleMode>::write(CanvasScaleMode mode) { return ModeCodec::write(mode, kModeNames); }
+nlohmann::json FieldCodec<CanvasScaleMode>::write(CanvasScaleMode mode) { return EnumCodec{kModeNames}.write(mode); }
 
 UiNode placeChild(const GameObject& child, const UiNode& parent) {
     if (const RectTransform* rt = child.getComponent<RectTransform>()) return rt->placeIn(parent);

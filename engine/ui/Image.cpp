@@ -5,30 +5,29 @@
 #include <initializer_list>
 #include <span>
 
+#include "engine/core/EnumCodec.h"
 #include "engine/core/MathUtil.h"
-#include "engine/render/EnumCodec.h"
 #include "engine/render/Painter.h"
 
 namespace engine {
 namespace {
 
-using FillCodec = EnumCodec<FillMethod, 4>;
-constexpr FillCodec::Names kFillNames = {{
-    {FillMethod::None, "none"},
-    {FillMethod::Horizontal, "horizontal"},
-    {FillMethod::Vertical, "vertical"},
-    {FillMethod::Radial, "radial"},
-}};
+constexpr std::pair<std::string_view, FillMethod> kFillNames[] = {
+    {"none", FillMethod::None},
+    {"horizontal", FillMethod::Horizontal},
+    {"vertical", FillMethod::Vertical},
+    {"radial", FillMethod::Radial},
+};
 
 const auto reg = Image::imageFields(registerComponent<Image>("Image"));
 
 }  // namespace
 
 bool FieldCodec<FillMethod>::read(FillMethod& out, const nlohmann::json& j, LoadContext& ctx) {
-    return FillCodec::read(out, j, ctx, kFillNames);
+    return EnumCodec{kFillNames}.read(out, j, ctx);
 }
 
-nlohmann::json FieldCodec<FillMethod>::write(FillMethod method) { return FillCodec::write(method, kFillNames); }
+nlohmann::json FieldCodec<FillMethod>::write(FillMethod method) { return EnumCodec{kFillNames}.write(method); }
 
 void Image::draw(Painter& painter, const UiNode& node) {
     const float fill = std::isfinite(fillAmount) ? std::clamp(fillAmount, 0.0f, 1.0f) : 0.0f;

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/EnumCodec.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/EnumCodec.h"
 #include "engine/physics/Physics2D.h"
 
 using Target = DisableCollider2D::Target;

@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/EnumCodec.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MathUtil.h"
-#include "engine/physics/EnumCodec.h"
 #include "engine/physics/Joint2D.h"
 #include "engine/physics/Rigidbody2D.h"
 

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/EnumCodec.h"
 #include "engine/core/MathUtil.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/EnumCodec.h"
 
 namespace {
 

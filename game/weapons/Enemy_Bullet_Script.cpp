@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Vec3Codec.h"
 #include "engine/physics/Collision3D.h"
-#include "engine/physics/Vec3Codec.h"
 #include "game/common/Tags.h"
 #include "game/weapons/Projectile3D.h"
 

@@ -5,9 +5,9 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Vec3Codec.h"
 #include "engine/data/Content.h"
 #include "engine/physics/Collision3D.h"
-#include "engine/physics/Vec3Codec.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/weapons/Projectile3D.h"
 

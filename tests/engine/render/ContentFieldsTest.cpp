@@ -64,7 +64,7 @@ TEST_P(BadContent, IsAClearErrorNamingTheProblem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadContent,
-    ::testing::Values(BadValue{R"({"shape": "triangle"})", "cone circle"},
+    ::testing::Values(BadValue{R"({"shape": "triangle"})", "expected one of cone, circle"},
                       BadValue{R"({"startSpeed": [1, 2, 3]})", "[min, max]"},
                       BadValue{R"({"startColor": "red"})", "colour"}));
 

@@ -9,7 +9,10 @@
 
 namespace engine {
 
-// Reads and writes an enum field as one of its names ("Dynamic").
+// Reads and writes an enum field as one of its names, so every enum field
+// reports bad content the same way:
+//   constexpr std::pair<std::string_view, BodyType> kNames[] = {{"Dynamic", BodyType::Dynamic}, ...};
+//   bool FieldCodec<BodyType>::read(...) { return EnumCodec{kNames}.read(out, j, ctx); }
 template <class E, size_t N>
 struct EnumCodec {
     const std::pair<std::string_view, E> (&names)[N];
