@@ -1,75 +1,35 @@
 // The duel as the game runs it, for the bot tests and the autoplay
-// benchmark: a runtime with 2D and 3D physics and input (no rendering),
-// a content folder (the repository's by default) and stored settings in
-// memory.
+// benchmark: the game world with helpers for arenas, scenery, fighters and
+// the bot.
 #pragma once
 #include <array>
-#include <cmath>
-#include <filesystem>
-#include <memory>
 #include <string>
-#include <string_view>
-#include <vector>
 
-#include "engine/anim/AnimationLibrary.h"
-#include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "engine/core/Runtime.h"
-#include "engine/core/Time.h"
-#include "engine/data/Content.h"
-#include "engine/input/InputSystem.h"
 #include "engine/core/ProjectSettings.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/PhysicsWorld2D.h"
-#include "engine/physics/PhysicsWorld3D.h"
-#include "engine/platform/MemorySettingsStore.h"
-#include "engine/platform/Settings.h"
 #include "game/bots/aiControl.h"
 #include "game/flow/StoredSettings.h"
 #include "game/weapons/Interact.h"
+#include "tests/support/GameWorld.h"
 
 namespace bots_test {
 
-inline constexpr double kFrame = 1.0 / 60.0;
-
-// The repository's content folder, found from this file's place in it.
-inline std::string repositoryContent() {
-    return (std::filesystem::path(__FILE__).parent_path() / "../../../content").lexically_normal().string();
-}
+using game_test::kFrame;
+using game_test::repositoryContent;
 
 // The arenas of the scene "Game" (top objects that start inactive).
 inline const std::array<std::string, 6> kArenas = {"ArenaBridge", "ArenaTowers", "ArenaSteps",
                                                    "BasicFlat",   "BasicPlatforms", "BasicValley"};
 
-class BotWorld {
+class BotWorld : public game_test::GameWorld {
 public:
-    explicit BotWorld(const std::string& contentDir = repositoryContent()) : content(contentDir) {
-        engine::Log::setEcho(false);
-        std::string error;
-        projectLoaded = content.loadProject(error);
-        content.makeCurrent();
-        engine::Settings::setStore(&settings);
-        engine::AnimationLibrary::instance().setContentDir(contentDir);
-        input.loadBindings(contentDir);
-        runtime.addSystem(&input);
-        physics = std::make_unique<engine::PhysicsWorld2D>(runtime);
-        physics3d = std::make_unique<engine::PhysicsWorld3D>(runtime);
-        runtime.setSceneSource(&content);
-    }
-    ~BotWorld() {
-        runtime.destroyAll();
-        physics3d.reset();
-        physics.reset();
-        runtime.removeSystem(&input);
-        engine::Settings::setStore(nullptr);
-        engine::Log::setEcho(true);
-    }
-    BotWorld(const BotWorld&) = delete;
-    BotWorld& operator=(const BotWorld&) = delete;
+    explicit BotWorld(const std::string& contentDir = repositoryContent()) : GameWorld({.contentDir = contentDir}) {}
 
     bool open(const std::string& scene, uint64_t seed = 7) {
         engine::Random::seed(seed);
-        return projectLoaded && runtime.loadSceneNow(scene);
+        return load(scene);
     }
     // "Game" in one-player mode with the named arena in place of the one
     // the match flow picked.
@@ -85,22 +45,6 @@ public:
         }
         return found;
     }
-    void frames(long n) {
-        for (; n > 0; --n) runtime.tick(kFrame);
-    }
-    void run(double seconds) { frames(std::lround(seconds / kFrame)); }
-    // Frames until the condition holds, at most the given game time; true when it held.
-    template <class F>
-    bool runUntil(F&& done, double seconds) {
-        for (long n = std::lround(seconds / kFrame); n > 0; --n) {
-            if (done()) return true;
-            runtime.tick(kFrame);
-        }
-        return done();
-    }
-
-    engine::GameObject* find(const std::string& path) const { return runtime.find(path); }
-
     // A static box of scenery (or a trigger zone) on the named layer.
     engine::GameObject* box(const std::string& name, engine::Vec2 center, engine::Vec2 size,
                             const std::string& layer = "Ground", bool trigger = false) {
@@ -112,10 +56,6 @@ public:
         shape->setSize(size);
         shape->setTrigger(trigger);
         return go;
-    }
-    engine::GameObject* clone(const std::string& templateName, engine::Vec2 at) {
-        const engine::Template* t = content.findTemplate(templateName);
-        return t ? content.instantiate(runtime, *t, at, 0.0f) : nullptr;
     }
     // A fighter from the template, its feet at the point.
     engine::GameObject* fighter(const std::string& name, engine::Vec2 at, const std::string& layer = "Player") {
@@ -158,14 +98,6 @@ public:
         engine::GameObject* b = find("Bot");
         return b ? b->getComponent<aiControl>() : nullptr;
     }
-
-    engine::Content content;
-    engine::MemorySettingsStore settings;
-    engine::Runtime runtime;
-    engine::InputSystem input;
-    std::unique_ptr<engine::PhysicsWorld2D> physics;
-    std::unique_ptr<engine::PhysicsWorld3D> physics3d;
-    bool projectLoaded = false;
 };
 
 }  // namespace bots_test
