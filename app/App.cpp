@@ -24,6 +24,7 @@
 #include "engine/platform/DataDir.h"
 #include "engine/platform/Settings.h"
 #include "game/bots/Autoplay.h"
+#include "game/flow/DuelScenes.h"
 #include "engine/platform/SettingsStore.h"
 
 #ifndef SD_DEFAULT_CONTENT_DIR
@@ -127,7 +128,9 @@ bool App::setUp(std::string& error) {
     systems_ = EngineSystems::create(*runtime_, options_, content_->folder().generic_string(), error);
     if (!systems_) return false;
 
-    std::string first = options_.scene.value_or(content_->sceneAt(0));
+    // Autoplay starts at the duel's menu: the consent screens before it are
+    // a person's to answer.
+    std::string first = options_.scene.value_or(options_.autoplay ? std::string(DuelScenes::Menu) : content_->sceneAt(0));
     if (first.empty()) {
         error = "the build list is empty and no --scene was given";
         return false;

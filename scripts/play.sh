@@ -10,4 +10,4 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec build/app/stickduel "$@"
 fi
 echo "No display found: running headless."
-exec build/app/stickduel --headless --autoplay --rounds 1 "$@"
+exec build/app/stickduel --headless --autoplay "$@"

@@ -80,6 +80,14 @@ TEST_F(Runner, HeadlessRunWritesEventsAndState) {
     EXPECT_TRUE(dump["objects"][0].contains("path"));
 }
 
+TEST_F(Runner, AutoplayPlaysTheRoundsAskedForAndReportsThem) {
+    for (const char* start : {"", "--scene Game"}) {
+        Result r = run(std::string("--headless --autoplay --rounds 2 ") + start + " " + dataArg());
+        EXPECT_EQ(r.status, 0) << start << "\n" << r.out;
+        EXPECT_NE(r.out.find("match report: 2 rounds"), std::string::npos) << start << "\n" << r.out;
+    }
+}
+
 TEST_F(Runner, SetStoresTypedSettingsBeforeStart) {
     Result r = run("--headless --frames 1 --set Level=3 --set Volume=0.5 --set Name=玩家 " + dataArg());
     ASSERT_EQ(r.status, 0) << r.out;
