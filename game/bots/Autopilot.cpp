@@ -24,14 +24,21 @@ constexpr std::string_view kMove = "move";
 constexpr std::string_view kFire = "fire";
 // A standing fighter's body centre is this high above its feet.
 constexpr float kBodyHeight = 1.85f;
-// A goal higher than this above the body centre is on a ledge.
-constexpr float kAbove = 1.0f;
+// A goal higher than this above the body centre is on a ledge (a gun on a
+// surface more than about two units above the feet).
+constexpr float kAbove = 0.6f;
 // How far ahead of the shins an obstacle counts.
 constexpr float kLookAhead = 1.4f;
 // How high above the head a ledge keeps it from jumping straight up.
 constexpr float kHeadroom = 2.6f;
-// How far beside a ledge it goes before jumping up to it.
+// How far beside a ledge it goes before jumping up to it, or past the end
+// of the floor it stands on before dropping down.
 constexpr float kEdgeClearance = 0.9f;
+// A goal lower than this below the body centre lies on a lower floor (a
+// gun on the fighter's own floor lies about 1.7 below).
+constexpr float kBelow = 2.4f;
+// How far under the feet the floor it stands on is looked for.
+constexpr float kFloorProbe = 0.5f;
 constexpr float kGunReach = 0.25f;
 // Moving less than this for kStuckTime while walking means caught; then
 // it goes the other way for kDetourTime. The same when the opponent has
@@ -42,11 +49,19 @@ constexpr float kDetourTime = 0.8f;
 constexpr float kBlindTime = 5.0f;
 // How far off (as a share of farDistance) it stands from an opponent above.
 constexpr float kStandOffShare = 0.6f;
-// A lying gun higher than it is far counts this much more; one higher
-// above the body than a jump lifts the feet counts as out of reach.
+// A lying gun higher than it is far counts this much more. A jump lifts
+// the feet about 3.1 units, so a gun more than kJumpReach above the body
+// centre lies higher than one jump from here: it is climbed to by way of
+// a surface in reach, or out of reach when there is none.
 constexpr float kClimbCost = 1.5f;
-constexpr float kJumpReach = 1.6f;
-constexpr float kOutOfReach = 1000.0f;
+constexpr float kJumpReach = 1.4f;
+// Surfaces it climbs by: tops between kStoneStep and kStoneReach above the
+// feet (the jump less a margin), looked for every kStoneSpacing, at
+// kStoneSamples points to either side.
+constexpr float kStoneReach = 2.75f;
+constexpr float kStoneStep = 0.3f;
+constexpr float kStoneSpacing = 0.5f;
+constexpr int kStoneSamples = 16;
 // How far beside the opponent it waits when no gun is in reach.
 constexpr float kStandOff = 6.0f;
 
@@ -149,10 +164,12 @@ void Autopilot::planFetch(const View& view) {
     hasGoal_ = gun != nullptr;
     if (!gun) return;
     goal_ = gun->transform().position();
+    if (goal_.y - view.body.y <= kJumpReach) return;
+    // Higher than a jump: up the highest surface in reach first.
+    if (steppingStone(view, goal_)) return;
     // Out of reach: show itself in the open beside the opponent rather than
     // hide under a ledge for the rest of the round.
-    if (goal_.y - view.body.y > kJumpReach && view.hasOpponent)
-        goal_ = {view.opponent.x + (view.opponent.x > 0.0f ? -kStandOff : kStandOff), view.body.y};
+    if (view.hasOpponent) goal_ = {view.opponent.x + (view.opponent.x > 0.0f ? -kStandOff : kStandOff), view.body.y};
 }
 
 void Autopilot::fight(const View& view, const Gun& gun) {
@@ -187,13 +204,19 @@ void Autopilot::goToward(const View& view, Vec2 goal, float stopWithin) {
     const float dx = goal.x - view.body.x;
     const float toward = signOf(dx);
     if (!view.grounded) return steer(std::fabs(dx) > stopWithin ? toward * style_.walk : 0.0f, false);
+    float left = 0.0f, right = 0.0f;
     if (goal.y - view.body.y > kAbove) {
-        float left = 0.0f, right = 0.0f;
-        if (ceilingAbove(view, left, right)) {
+        if (shapeEnds(view, 1.0f, kHeadroom, left, right)) {
             const float out = view.body.x - left < right - view.body.x ? left - kEdgeClearance : right + kEdgeClearance;
             return steer(signOf(out - view.body.x) * style_.walk, false);
         }
         return steer(toward * style_.walk, true);
+    }
+    // A goal under the floor it stands on: off the end nearer the goal.
+    if (goal.y - view.body.y < -kBelow && shapeEnds(view, -1.0f, kBodyHeight + kFloorProbe, left, right) &&
+        goal.x > left && goal.x < right) {
+        const float out = goal.x - left < right - goal.x ? left - kEdgeClearance : right + kEdgeClearance;
+        return steer(signOf(out - view.body.x) * style_.walk, false);
     }
     if (std::fabs(dx) <= stopWithin) return steer(0.0f, false);
     steer(toward * style_.walk, blockedAhead(view, toward));
@@ -213,14 +236,46 @@ bool Autopilot::blockedAhead(const View& view, float direction) const {
     return bool(engine::Physics2D::raycast(shin, {direction, 0.0f}, kLookAhead, solid_));
 }
 
-// A solid shape over the head, and where its ends are.
-bool Autopilot::ceilingAbove(const View& view, float& leftEdge, float& rightEdge) const {
-    const engine::RaycastHit2D hit = engine::Physics2D::raycast(view.body, {0.0f, 1.0f}, kHeadroom, solid_);
+// The solid shape straight above (up = 1) or below (up = -1) the body
+// within the reach, and where its ends are.
+bool Autopilot::shapeEnds(const View& view, float up, float reach, float& leftEdge, float& rightEdge) const {
+    const engine::RaycastHit2D hit = engine::Physics2D::raycast(view.body, {0.0f, up}, reach, solid_);
     if (!hit) return false;
     const engine::Bounds2D b = hit.collider->bounds();
     leftEdge = b.min.x;
     rightEdge = b.max.x;
     return true;
+}
+
+// A surface top a jump from here lands on, as the screen shows it (looked
+// for straight down at points to either side): the one nearest the goal
+// among those the goal is in reach from, else the highest, to climb on from.
+bool Autopilot::steppingStone(const View& view, Vec2& goal) const {
+    const float feet = view.body.y - kBodyHeight;
+    const float goalReachedFrom = goal.y - kBodyHeight - kJumpReach;
+    bool found = false;
+    bool foundReaches = false;
+    Vec2 best;
+    for (int i = 1; i <= kStoneSamples; ++i) {
+        for (float side : {-1.0f, 1.0f}) {
+            const Vec2 from{view.body.x + side * float(i) * kStoneSpacing, feet + kStoneReach};
+            const engine::RaycastHit2D hit =
+                engine::Physics2D::raycast(from, {0.0f, -1.0f}, kStoneReach - kStoneStep, solid_);
+            if (!hit) continue;
+            const Vec2 top{from.x, hit.point.y};
+            const bool reaches = top.y >= goalReachedFrom;
+            const bool better = !found || (reaches != foundReaches
+                                               ? reaches
+                                               : reaches ? std::fabs(top.x - goal.x) < std::fabs(best.x - goal.x)
+                                                         : top.y > best.y + kStoneStep);
+            if (!better) continue;
+            best = top;
+            found = true;
+            foundReaches = reaches;
+        }
+    }
+    if (found) goal = {best.x, best.y + kStoneStep};
+    return found;
 }
 
 // The nearest gun lying free (its glow shows), a climb counting extra.
@@ -234,8 +289,7 @@ engine::GameObject* Autopilot::nearestFreeGun(Vec2 from) const {
         if (!gun || gun->alreadyequipped || item->transform().parent()) continue;
         const Vec2 at = item->transform().position();
         const float climb = std::fmax(0.0f, at.y - from.y);
-        // A gun higher than a jump reaches is tried only when no other lies free.
-        const float cost = std::fabs(at.x - from.x) + climb * kClimbCost + (climb > kJumpReach ? kOutOfReach : 0.0f);
+        const float cost = std::fabs(at.x - from.x) + climb * kClimbCost;
         if (cost < bestCost) {
             best = item;
             bestCost = cost;

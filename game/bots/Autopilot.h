@@ -58,7 +58,8 @@ private:
     void goToward(const View& view, engine::Vec2 goal, float stopWithin);
     bool lineOfFire(const View& view, const Gun& gun) const;
     bool blockedAhead(const View& view, float direction) const;
-    bool ceilingAbove(const View& view, float& leftEdge, float& rightEdge) const;
+    bool shapeEnds(const View& view, float up, float reach, float& leftEdge, float& rightEdge) const;
+    bool steppingStone(const View& view, engine::Vec2& goal) const;
     engine::GameObject* nearestFreeGun(engine::Vec2 from) const;
     void watchProgress(const View& view);
     void detour(float direction);

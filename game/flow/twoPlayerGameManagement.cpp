@@ -91,6 +91,13 @@ void setActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (object) object->setActive(active);
 }
 
+// The round's arena, told to the event stream so a run's rounds can be
+// traced to the arena they were played in.
+void playArena(const engine::Ref<engine::GameObject>& arena) {
+    setActive(arena, true);
+    if (arena && engine::EventStream::isOpen()) engine::EventStream::emit("arena", {{"name", arena->name()}});
+}
+
 nlohmann::json scoreOrNull(const IntSetting& score) {
     return score.exists() ? nlohmann::json(score.read()) : nlohmann::json(nullptr);
 }
@@ -145,7 +152,7 @@ void twoPlayerGameManagement::activateArena() {
         playSequentialCycle();
         return;
     }
-    setActive((*group)[size_t(engine::Random::range(0, int(group->size())))], true);
+    playArena((*group)[size_t(engine::Random::range(0, int(group->size())))]);
 }
 
 const std::vector<engine::Ref<engine::GameObject>>* twoPlayerGameManagement::arenaGroup(int levelSelect) const {
@@ -169,14 +176,14 @@ void twoPlayerGameManagement::playSequentialCycle() {
     }
     const int number = _istestBool ? _testlevelint : storedCycleNumber();
     if (number == 0) {
-        setActive(levels[size_t(engine::Random::range(0, int(levels.size())))], true);
+        playArena(levels[size_t(engine::Random::range(0, int(levels.size())))]);
         return;
     }
     if (number < 0 || number > int(levels.size())) {
         engine::Log::error("twoPlayerGameManagement: no arena " + std::to_string(number) + " in levels");
         return;
     }
-    setActive(levels[size_t(number - 1)], true);
+    playArena(levels[size_t(number - 1)]);
     StoredSettings::Level.write(_testlevelint + 1);
 }
 

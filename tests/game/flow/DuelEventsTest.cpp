@@ -34,7 +34,7 @@ protected:
         for (std::string line; std::getline(in, line);) {
             nlohmann::json j = nlohmann::json::parse(line);
             const std::string type = j["type"];
-            if (type != "damage" && type != "death" && type != "round" && type != "match") continue;
+            if (type != "arena" && type != "damage" && type != "death" && type != "round" && type != "match") continue;
             j.erase("t");
             j.erase("frame");
             out.push_back(j);
@@ -54,7 +54,11 @@ TEST_F(DuelEvents, ADecidingDeathWritesDamageDeathRoundAndMatch) {
     world.kill("Player2");
     world.run(1.1);
     using nlohmann::json;
-    EXPECT_EQ(read(), (std::vector<json>{
+    std::vector<json> events = read();
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.front()["type"], "arena");
+    events.erase(events.begin());
+    EXPECT_EQ(events, (std::vector<json>{
                           {{"type", "damage"}, {"fighter", "Player2"}, {"entry", "takeDamageRocket"}, {"health", 40.0}},
                           {{"type", "damage"}, {"fighter", "Player2"}, {"entry", "takeDamageRocket"}, {"health", -20.0}},
                           {{"type", "death"}, {"fighter", "Player2"}},
@@ -70,10 +74,24 @@ TEST_F(DuelEvents, TheBotIsNamedAsTheWinnerAgainstOnePlayer) {
     world.health("Player1").health = 0;
     world.health("Player1").deadCheck();
     auto events = read();
-    ASSERT_EQ(events.size(), 2u);
-    EXPECT_EQ(events[0], (nlohmann::json{{"type", "death"}, {"fighter", "Player1"}}));
-    EXPECT_EQ(events[1],
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[1], (nlohmann::json{{"type", "death"}, {"fighter", "Player1"}}));
+    EXPECT_EQ(events[2],
               (nlohmann::json{{"type", "round"}, {"winner", "Bot"}, {"Player1Score", 0}, {"Player2Score", 1}}));
+}
+
+// Every round names its arena first, the one the stored cycle picks.
+TEST_F(DuelEvents, ARoundBeginsByNamingItsArena) {
+    DuelWorld world;
+    StoredSettings::whatplayer.write(1);
+    StoredSettings::LevelSelect.write(0);
+    StoredSettings::Level.write(2);
+    ASSERT_TRUE(world.open("Game"));
+    const auto& cycle = world.flow().levels;
+    ASSERT_GE(cycle.size(), 2u);
+    auto events = read();
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events[0], (nlohmann::json{{"type", "arena"}, {"name", cycle[1]->name()}}));
 }
 
 }  // namespace
