@@ -15,12 +15,13 @@ class Gun;
 class Interact;
 
 // Plays a human fighter the way a person at the controls would: it only
-// feeds the player's input actions ("move" and "fire") and only looks at
-// what the screen shows: where the fighters, the free guns and the arena's
-// solid shapes are. Unarmed it walks to the nearest free gun, jumping onto
-// ledges and over steps; armed it keeps a fair distance to the opponent,
-// fires while the opponent is in its line of fire and backs off when too
-// close.
+// feeds the player's input actions ("move", "fire" and "interact") and only
+// looks at what the screen shows: where the fighters, the free guns and the
+// arena's solid shapes are. Unarmed it walks to the nearest free gun,
+// jumping onto ledges and over steps, and presses interact when the hand
+// does not take the gun it stands over; armed it keeps a fair distance to
+// the opponent, fires while the opponent is in its line of fire and backs
+// off when too close.
 class Autopilot {
 public:
     // How it plays; the defaults give an even match against the duel bot.
@@ -55,16 +56,21 @@ private:
     void fetchGun(const View& view);
     void planFetch(const View& view);
     void fight(const View& view, const Gun& gun);
+    void reachForGun(const View& view);
     void goToward(const View& view, engine::Vec2 goal, float stopWithin);
     bool lineOfFire(const View& view, const Gun& gun) const;
     bool blockedAhead(const View& view, float direction) const;
+    bool blocks(const View& view, float x) const;
+    float openSide(const View& view, float preferred) const;
     bool shapeEnds(const View& view, float up, float reach, float& leftEdge, float& rightEdge) const;
     bool steppingStone(const View& view, engine::Vec2& goal) const;
     engine::GameObject* nearestFreeGun(engine::Vec2 from) const;
     void watchProgress(const View& view);
     void detour(float direction);
+    void detour(float direction, float stick);
     void steer(float x, bool jump);
     void setFire(bool down);
+    void setInteract(bool down);
 
     int player_;
     Style style_;
@@ -82,10 +88,15 @@ private:
     float stuckFor_ = 0.0f;
     float detourFor_ = 0.0f;
     float detourDirection_ = 1.0f;
+    float detourStick_ = 0.0f;
+    float overGunFor_ = 0.0f;
     engine::Vec2 progressFrom_;
     engine::Vec2 goal_;
     bool hasGoal_ = false;
+    bool goalIsGun_ = false;
     bool fireDown_ = false;
+    bool interactDown_ = false;
+    bool pushBack_ = false;
     engine::Vec2 sent_;
     mutable std::vector<engine::GameObject*> tagged_;
 };
