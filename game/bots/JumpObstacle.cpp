@@ -7,10 +7,7 @@
 #include "game/bots/aiControl.h"
 
 const bool JumpObstacle::registered_ = [] {
-    engine::registerComponent<JumpObstacle>("JumpObstacle")
-        .field("workonce", &JumpObstacle::workonce)
-        .field("aicontrol", &JumpObstacle::aicontrol)
-        .field("force", &JumpObstacle::force);
+    registerZone<JumpObstacle>("JumpObstacle");
     return true;
 }();
 

@@ -1,23 +1,15 @@
 #pragma once
-#include "engine/core/Component.h"
-#include "engine/core/Object.h"
+#include "game/bots/BotAssistZone.h"
 
 namespace engine {
 struct Collider2D;
 }
-class aiControl;
 
 // A trigger zone that lifts the duel bot over an obstacle: while the bot's
 // limbs stay in it, it stops the bot's walking and pushes its centre up,
 // one impulse per physics step however many limbs are inside.
-class JumpObstacle : public engine::Component {
-private:
-    bool workonce = false;
-
+class JumpObstacle : public BotAssistZone {
 public:
-    engine::Ref<aiControl> aicontrol;
-    float force = 0.0f;
-
     void onTriggerStay2D(engine::Collider2D& other) override;
     void onTriggerExit2D(engine::Collider2D& other) override;
 

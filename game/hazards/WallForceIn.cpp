@@ -6,10 +6,7 @@
 #include "game/common/Tags.h"
 
 const bool WallForceIn::registered_ = [] {
-    engine::registerComponent<WallForceIn>("WallForceIn")
-        .field("workonce", &WallForceIn::workonce)
-        .field("aicontrol", &WallForceIn::aicontrol)
-        .field("force", &WallForceIn::force)
+    registerZone<WallForceIn>("WallForceIn")
         .field("isProblem", &WallForceIn::isProblem)
         .field("gun", &WallForceIn::gun);
     return true;

@@ -1,24 +1,17 @@
 #pragma once
-#include "engine/core/Component.h"
-#include "engine/core/Object.h"
+#include "game/bots/BotAssistZone.h"
 
 namespace engine {
 struct Collider2D;
 }
-class aiControl;
 
 // A zone that lifts the duel bot along a wall it cannot climb: every step
 // one of its limbs stays inside while it wants to go up (or while the zone
 // itself is marked as a problem spot), its walking stops and its centre is
 // pushed up. A weapon lying in the zone stops the lift, so the bot can
 // reach the weapon instead of being carried past it.
-class WallForceIn : public engine::Component {
-private:
-    bool workonce = false;
-
+class WallForceIn : public BotAssistZone {
 public:
-    engine::Ref<aiControl> aicontrol;
-    float force = 0.0f;
     bool isProblem = false;
     bool gun = false;
 

@@ -6,10 +6,7 @@
 #include "game/bots/BotLookup.h"
 
 const bool wallForce::registered_ = [] {
-    engine::registerComponent<wallForce>("wallForce")
-        .field("workonce", &wallForce::workonce)
-        .field("aicontrol", &wallForce::aicontrol)
-        .field("force", &wallForce::force);
+    registerZone<wallForce>("wallForce");
     return true;
 }();
 

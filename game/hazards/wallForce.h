@@ -1,22 +1,14 @@
 #pragma once
-#include "engine/core/Component.h"
-#include "engine/core/Object.h"
+#include "game/bots/BotAssistZone.h"
 
 namespace engine {
 struct Collision2D;
 }
-class aiControl;
 
 // A wall that helps the duel bot up: when one of the bot's limbs begins to
 // touch it, the bot's centre gets an upward force for one step.
-class wallForce : public engine::Component {
-private:
-    bool workonce = false;
-
+class wallForce : public BotAssistZone {
 public:
-    engine::Ref<aiControl> aicontrol;
-    float force = 0.0f;
-
     void onCollisionEnter2D(const engine::Collision2D& contact) override;
 
 private:

@@ -5,10 +5,7 @@
 #include "game/bots/BotLookup.h"
 
 const bool wallL_R::registered_ = [] {
-    engine::registerComponent<wallL_R>("wallL_R")
-        .field("workonce", &wallL_R::workonce)
-        .field("aicontrol", &wallL_R::aicontrol)
-        .field("force", &wallL_R::force);
+    registerZone<wallL_R>("wallL_R");
     return true;
 }();
 
