@@ -67,16 +67,12 @@ std::unique_ptr<EngineSystems> EngineSystems::create(engine::Runtime& runtime, c
     if (s->render_->window() || options.screenshot) runtime.addSystem(s->render_.get());
     runtime.addSystem(s->input_.get());
     runtime.addSystem(&publisher::HostInbox::instance());
-    runtime.addSystem(s->physics2d_.get());
-    runtime.addSystem(s->physics3d_.get());
     return s;
 }
 
 EngineSystems::~EngineSystems() {
     publisher::HostBridge::setCurrent(nullptr);
     publisher::UiBindings::current() = {};
-    runtime_.removeSystem(physics3d_.get());
-    runtime_.removeSystem(physics2d_.get());
     runtime_.removeSystem(&publisher::HostInbox::instance());
     runtime_.removeSystem(input_.get());
     runtime_.removeSystem(render_.get());

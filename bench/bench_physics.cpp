@@ -56,7 +56,7 @@ using namespace engine;
 constexpr float kDt = 0.02f;
 constexpr int kWarmSteps = 3000;
 
-struct LimbSpec {
+struct LimbShape {
     const char* name;
     Vec2 center;  // relative to the fighter
     Vec2 size;
@@ -65,7 +65,7 @@ struct LimbSpec {
 };
 
 // A stick figure standing with its feet at y = 0.
-const LimbSpec kLimbs[12] = {
+const LimbShape kLimbs[12] = {
     {"Body", {0, 1.5f}, {0.3f, 0.8f}, -1, {}},
     {"Head", {0, 2.15f}, {0.4f, 0.4f}, 0, {0, 1.9f}},
     {"UpperArmL", {-0.25f, 1.65f}, {0.15f, 0.5f}, 0, {-0.2f, 1.85f}},
@@ -124,19 +124,19 @@ struct EngineDuel {
             GameObject* root = runtime.createObject("Root", top);
             std::vector<GameObject*> made;
             std::vector<Collider2D*> shapes;
-            for (const LimbSpec& spec : kLimbs) {
-                GameObject* limb = runtime.createObject(spec.name, root);
+            for (const LimbShape& piece : kLimbs) {
+                GameObject* limb = runtime.createObject(piece.name, root);
                 limb->setLayer(8 + f);
-                limb->transform().setLocalPosition(spec.center);
+                limb->transform().setLocalPosition(piece.center);
                 auto* rb = limb->addComponent<Rigidbody2D>();
                 shapes.push_back(limb->addComponent<BoxCollider2D>());
-                static_cast<BoxCollider2D*>(shapes.back())->setSize(spec.size);
-                if (spec.parent >= 0) {
+                static_cast<BoxCollider2D*>(shapes.back())->setSize(piece.size);
+                if (piece.parent >= 0) {
                     auto* hinge = limb->addComponent<HingeJoint2D>();
-                    hinge->setAnchor(spec.joint - spec.center);
+                    hinge->setAnchor(piece.joint - piece.center);
                     hinge->setLimits(-60.0f, 60.0f);
                     hinge->setUseLimits(true);
-                    hinge->setConnectedBody(made[size_t(spec.parent)]->getComponent<Rigidbody2D>());
+                    hinge->setConnectedBody(made[size_t(piece.parent)]->getComponent<Rigidbody2D>());
                 }
                 made.push_back(limb);
                 limbs.push_back(rb);
@@ -187,14 +187,14 @@ struct Box2DDuel {
         }
         for (int f = 0; f < 2; ++f) {
             std::vector<b2Body*> made;
-            for (const LimbSpec& spec : kLimbs) {
+            for (const LimbShape& piece : kLimbs) {
                 b2BodyDef def;
                 def.type = b2_dynamicBody;
-                def.position.Set(kFighters[f].x + spec.center.x, kFighters[f].y + spec.center.y);
+                def.position.Set(kFighters[f].x + piece.center.x, kFighters[f].y + piece.center.y);
                 def.angularDamping = 0.05f;
                 b2Body* body = world.CreateBody(&def);
                 b2PolygonShape shape;
-                shape.SetAsBox(spec.size.x / 2, spec.size.y / 2);
+                shape.SetAsBox(piece.size.x / 2, piece.size.y / 2);
                 b2FixtureDef fd;
                 fd.shape = &shape;
                 fd.density = 1.0f;
@@ -203,10 +203,10 @@ struct Box2DDuel {
                 body->CreateFixture(&fd);
                 b2MassData md{1.0f, {0, 0}, 0.05f};
                 body->SetMassData(&md);
-                if (spec.parent >= 0) {
+                if (piece.parent >= 0) {
                     b2RevoluteJointDef jd;
-                    const Vec2 p = kFighters[f] + spec.joint;
-                    jd.Initialize(made[size_t(spec.parent)], body, {p.x, p.y});
+                    const Vec2 p = kFighters[f] + piece.joint;
+                    jd.Initialize(made[size_t(piece.parent)], body, {p.x, p.y});
                     jd.enableLimit = true;
                     jd.lowerAngle = -60.0f * math::kDeg2Rad;
                     jd.upperAngle = 60.0f * math::kDeg2Rad;

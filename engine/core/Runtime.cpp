@@ -68,7 +68,15 @@ bool Runtime::hasCurrent() { return gCurrent != nullptr; }
 
 void Runtime::setFixedDeltaTime(double seconds) { Time::state().fixedDeltaTime = seconds; }
 
-void Runtime::addSystem(FrameSystem* system) { systems_.push_back(system); }
+bool Runtime::addSystem(FrameSystem* system) {
+    if (std::find(systems_.begin(), systems_.end(), system) != systems_.end()) {
+        // A second registration would run the system twice a frame (physics at twice its clock).
+        Log::error("Runtime: a frame system was registered twice; the second registration is ignored");
+        return false;
+    }
+    systems_.push_back(system);
+    return true;
+}
 
 void Runtime::removeSystem(FrameSystem* system) { std::erase(systems_, system); }
 

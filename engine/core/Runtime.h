@@ -46,7 +46,9 @@ public:
     void tick(double realDeltaSeconds);
 
     void setFixedDeltaTime(double seconds);
-    void addSystem(FrameSystem* system);
+    // Systems run in registration order. Each is registered once: a second
+    // registration of the same system is refused with an error line (false).
+    bool addSystem(FrameSystem* system);
     void removeSystem(FrameSystem* system);
 
     // Objects.

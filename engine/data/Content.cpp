@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ProjectSettings.h"
 #include "engine/data/ObjectBuilder.h"
-#include "engine/data/SpecCompiler.h"
+#include "engine/data/BlueprintCompiler.h"
 
 namespace engine {
 namespace {
@@ -123,7 +123,7 @@ int Content::buildIndexOf(const std::string& name) const {
     return it == buildList_.end() ? -1 : int(it - buildList_.begin());
 }
 
-const ObjectSpec* Content::templateSpec(const std::string& name, std::string& error) const {
+const ObjectBlueprint* Content::templateBlueprint(const std::string& name, std::string& error) const {
     if (auto it = templates_.find(name); it != templates_.end()) return &it->second->root();
     if (auto it = templateErrors_.find(name); it != templateErrors_.end()) {
         error = it->second;
@@ -148,8 +148,8 @@ const ObjectSpec* Content::templateSpec(const std::string& name, std::string& er
         return nullptr;
     }
     compiling_.push_back(name);
-    SpecCompiler compiler([this](const std::string& n, std::string& e) { return templateSpec(n, e); });
-    ObjectSpec root;
+    BlueprintCompiler compiler([this](const std::string& n, std::string& e) { return templateBlueprint(n, e); });
+    ObjectBlueprint root;
     bool ok = compiler.compile(j, path.generic_string(), "", root, error);
     compiling_.pop_back();
     if (!ok) {
@@ -164,11 +164,11 @@ const ObjectSpec* Content::templateSpec(const std::string& name, std::string& er
 
 const Template* Content::findTemplate(const std::string& name) const {
     std::string error;
-    if (!templateSpec(name, error)) return nullptr;
+    if (!templateBlueprint(name, error)) return nullptr;
     return templates_.at(name).get();
 }
 
-bool Content::compileScene(const std::string& name, std::vector<ObjectSpec>& roots, std::string& error) const {
+bool Content::compileScene(const std::string& name, std::vector<ObjectBlueprint>& roots, std::string& error) const {
     if (!validName(name)) {
         error = "bad scene name '" + name + "'";
         return false;
@@ -185,17 +185,17 @@ bool Content::compileScene(const std::string& name, std::vector<ObjectSpec>& roo
         error = file + ": expected {\"objects\": [...]}";
         return false;
     }
-    SpecCompiler compiler([this](const std::string& n, std::string& e) { return templateSpec(n, e); });
+    BlueprintCompiler compiler([this](const std::string& n, std::string& e) { return templateBlueprint(n, e); });
     for (const auto& o : j["objects"]) {
-        ObjectSpec spec;
-        if (!compiler.compile(o, file, "", spec, error)) return false;
-        roots.push_back(std::move(spec));
+        ObjectBlueprint blueprint;
+        if (!compiler.compile(o, file, "", blueprint, error)) return false;
+        roots.push_back(std::move(blueprint));
     }
     return true;
 }
 
 bool Content::buildScene(Runtime& runtime, const std::string& name) {
-    std::vector<ObjectSpec> roots;
+    std::vector<ObjectBlueprint> roots;
     std::string error;
     if (!compileScene(name, roots, error)) {
         Log::error("cannot load scene: " + error);
@@ -232,17 +232,17 @@ bool Content::checkAll(Runtime& scratch, std::vector<std::string>& errors) {
     };
     for (const std::string& name : stems("templates")) {
         std::string error;
-        const ObjectSpec* spec = templateSpec(name, error);
-        if (!spec) {
+        const ObjectBlueprint* blueprint = templateBlueprint(name, error);
+        if (!blueprint) {
             errors.push_back(error);
             continue;
         }
         LoadContext ctx;
         ObjectBuilder builder(scratch, *this);
-        if (!builder.buildScene({*spec}, ctx, false)) errors.push_back(ctx.error);
+        if (!builder.buildScene({*blueprint}, ctx, false)) errors.push_back(ctx.error);
     }
     for (const std::string& name : stems("scenes")) {
-        std::vector<ObjectSpec> roots;
+        std::vector<ObjectBlueprint> roots;
         std::string error;
         if (!compileScene(name, roots, error)) {
             errors.push_back(error);

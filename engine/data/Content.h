@@ -47,8 +47,8 @@ public:
                             GameObject* parent = nullptr) const;
 
 private:
-    const ObjectSpec* templateSpec(const std::string& name, std::string& error) const;
-    bool compileScene(const std::string& name, std::vector<ObjectSpec>& roots, std::string& error) const;
+    const ObjectBlueprint* templateBlueprint(const std::string& name, std::string& error) const;
+    bool compileScene(const std::string& name, std::vector<ObjectBlueprint>& roots, std::string& error) const;
 
     std::filesystem::path folder_;
     mutable std::map<std::string, std::unique_ptr<Template>> templates_;

@@ -5,22 +5,22 @@
 
 namespace engine {
 
-GameObject* ObjectBuilder::buildNode(const ObjectSpec& spec, GameObject* parent, const std::string& path,
+GameObject* ObjectBuilder::buildNode(const ObjectBlueprint& blueprint, GameObject* parent, const std::string& path,
                                      LoadContext& ctx) {
-    GameObject* go = runtime_.createUnbuiltObject(spec.name, parent);
-    go->setTag(spec.tag);
-    go->setLayer(spec.layer);
-    go->setActive(spec.active);
+    GameObject* go = runtime_.createUnbuiltObject(blueprint.name, parent);
+    go->setTag(blueprint.tag);
+    go->setLayer(blueprint.layer);
+    go->setActive(blueprint.active);
     Transform& t = go->transform();
-    t.setLocalPosition(spec.position);
-    t.setLocalRotation(spec.rotation);
-    t.setLocalScale(spec.scale);
+    t.setLocalPosition(blueprint.position);
+    t.setLocalRotation(blueprint.rotation);
+    t.setLocalScale(blueprint.scale);
 
     GameObject* savedRoot = ctx.root;
-    if (spec.instanceRoot) ctx.root = go;
-    ctx.file = spec.file;
+    if (blueprint.instanceRoot) ctx.root = go;
+    ctx.file = blueprint.file;
     ctx.objectPath = path;
-    for (const ComponentSpec& cs : spec.components) {
+    for (const ComponentBlueprint& cs : blueprint.components) {
         Component* c = cs.type->add(*go);
         c->setEnabled(cs.enabled);
         for (auto it = cs.fields.begin(); it != cs.fields.end() && ctx.error.empty(); ++it) {
@@ -29,23 +29,23 @@ GameObject* ObjectBuilder::buildNode(const ObjectSpec& spec, GameObject* parent,
         }
         ctx.field.clear();
     }
-    for (const ObjectSpec& child : spec.children) {
+    for (const ObjectBlueprint& child : blueprint.children) {
         if (!ctx.error.empty()) break;
         buildNode(child, go, path + "/" + child.name, ctx);
-        ctx.file = spec.file;
+        ctx.file = blueprint.file;
     }
     ctx.root = savedRoot;
     return go;
 }
 
-bool ObjectBuilder::buildScene(const std::vector<ObjectSpec>& roots, LoadContext& ctx, bool runHooks) {
+bool ObjectBuilder::buildScene(const std::vector<ObjectBlueprint>& roots, LoadContext& ctx, bool runHooks) {
     ctx.runtime = &runtime_;
     ctx.templates = &templates_;
     ctx.root = nullptr;
     std::vector<GameObject*> built;
-    for (const ObjectSpec& spec : roots) {
+    for (const ObjectBlueprint& blueprint : roots) {
         if (!ctx.error.empty()) break;
-        built.push_back(buildNode(spec, nullptr, spec.name, ctx));
+        built.push_back(buildNode(blueprint, nullptr, blueprint.name, ctx));
     }
     if (ctx.error.empty()) ctx.runFixups();
     if (!ctx.error.empty() || !runHooks) {
@@ -56,7 +56,7 @@ bool ObjectBuilder::buildScene(const std::vector<ObjectSpec>& roots, LoadContext
     return true;
 }
 
-GameObject* ObjectBuilder::buildTree(const ObjectSpec& root, GameObject* parent, Vec2 position, float rotation,
+GameObject* ObjectBuilder::buildTree(const ObjectBlueprint& root, GameObject* parent, Vec2 position, float rotation,
                                      LoadContext& ctx, bool runHooks) {
     ctx.runtime = &runtime_;
     ctx.templates = &templates_;

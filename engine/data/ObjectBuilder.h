@@ -3,7 +3,7 @@
 
 #include "engine/core/LoadContext.h"
 #include "engine/core/Vec2.h"
-#include "engine/data/ObjectSpec.h"
+#include "engine/data/ObjectBlueprint.h"
 
 namespace engine {
 
@@ -18,13 +18,13 @@ public:
     ObjectBuilder(Runtime& runtime, const TemplateLookup& templates) : runtime_(runtime), templates_(templates) {}
 
     // Builds the roots of a scene; false with ctx.error set on failure.
-    bool buildScene(const std::vector<ObjectSpec>& roots, LoadContext& ctx, bool runHooks = true);
+    bool buildScene(const std::vector<ObjectBlueprint>& roots, LoadContext& ctx, bool runHooks = true);
     // Builds one tree (a template clone) at a pose under parent.
-    GameObject* buildTree(const ObjectSpec& root, GameObject* parent, Vec2 position, float rotation, LoadContext& ctx,
+    GameObject* buildTree(const ObjectBlueprint& root, GameObject* parent, Vec2 position, float rotation, LoadContext& ctx,
                           bool runHooks = true);
 
 private:
-    GameObject* buildNode(const ObjectSpec& spec, GameObject* parent, const std::string& path, LoadContext& ctx);
+    GameObject* buildNode(const ObjectBlueprint& blueprint, GameObject* parent, const std::string& path, LoadContext& ctx);
 
     Runtime& runtime_;
     const TemplateLookup& templates_;

@@ -2,20 +2,20 @@
 #include <string>
 
 #include "engine/core/FieldCodec.h"
-#include "engine/data/ObjectSpec.h"
+#include "engine/data/ObjectBlueprint.h"
 
 namespace engine {
 
 // A clonable object tree loaded from content/templates/<name>.json.
 class Template {
 public:
-    Template(std::string name, ObjectSpec root) : name_(std::move(name)), root_(std::move(root)) {}
+    Template(std::string name, ObjectBlueprint root) : name_(std::move(name)), root_(std::move(root)) {}
     const std::string& name() const { return name_; }
-    const ObjectSpec& root() const { return root_; }
+    const ObjectBlueprint& root() const { return root_; }
 
 private:
     std::string name_;
-    ObjectSpec root_;
+    ObjectBlueprint root_;
 };
 
 // A template chosen in content by name ("bullet").

@@ -52,7 +52,7 @@ private:
         const std::string where = "players[" + std::to_string(player) + "]";
         if (!j.is_object()) fail(where, "expected an object of action bindings");
         for (const auto& [name, list] : j.items()) {
-            InputConfig::ActionSpec* action = find(name);
+            InputConfig::ActionEntry* action = find(name);
             if (!action) fail(where + "." + name, "not an action listed in \"actions\"");
             if (!list.is_array()) fail(where + "." + name, "expected a list of bindings");
             for (size_t i = 0; i < list.size(); ++i) {
@@ -123,7 +123,7 @@ private:
         return uint16_t(names.size() - 1);
     }
 
-    InputConfig::ActionSpec* find(const std::string& name) {
+    InputConfig::ActionEntry* find(const std::string& name) {
         for (auto& a : out_.actions) {
             if (a.name == name) return &a;
         }

@@ -20,14 +20,14 @@ namespace engine {
 // "virtual/fire"), {"control": PATH, "value": [x, y]}, or a composite
 // {"left": PATH, "right": PATH, "up": PATH, "down": PATH}.
 struct InputConfig {
-    struct ActionSpec {
+    struct ActionEntry {
         std::string name;
         InputAction::Type type = InputAction::Type::Button;
         std::array<std::vector<InputBinding>, InputDevices::kPlayers> bindings;
     };
 
     StickDeadzone deadzone;
-    std::vector<ActionSpec> actions;
+    std::vector<ActionEntry> actions;
     // Names of the on-screen controls that Virtual bindings index, per player.
     std::array<std::vector<std::string>, InputDevices::kPlayers> virtualNames;
 

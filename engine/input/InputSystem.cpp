@@ -75,16 +75,16 @@ void InputSystem::applyDefaults() {
 void InputSystem::apply(const InputConfig& config) {
     deadzone_ = config.deadzone;
     for (auto& a : actions_) a->configure(a->type(), {});
-    for (const auto& spec : config.actions) {
+    for (const auto& entry : config.actions) {
         for (int p = 1; p <= kPlayers; ++p) {
-            std::vector<InputBinding> bindings = spec.bindings[size_t(p - 1)];
+            std::vector<InputBinding> bindings = entry.bindings[size_t(p - 1)];
             for (InputBinding& b : bindings) {
                 for (ControlRef& c : b.controls) {
                     if (c.source == ControlRef::Source::Virtual)
                         c.index = devices_.virtualIndex(p, config.virtualNames[size_t(p - 1)][c.index]);
                 }
             }
-            actionFor(p, spec.name).configure(spec.type, std::move(bindings));
+            actionFor(p, entry.name).configure(entry.type, std::move(bindings));
         }
     }
     refreshActions();

@@ -19,6 +19,8 @@ class World2D;
 // destroying it first is safe (the components then stop simulating).
 class PhysicsWorld2D final : public FrameSystem {
 public:
+    // Registers itself with the runtime (its one registration) and leaves
+    // it when destroyed; the owner must not add it again.
     explicit PhysicsWorld2D(Runtime& runtime);
     ~PhysicsWorld2D() override;
     PhysicsWorld2D(const PhysicsWorld2D&) = delete;

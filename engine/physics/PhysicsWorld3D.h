@@ -23,6 +23,8 @@ struct Collider3D;
 // pair is tested. It must not outlive its runtime.
 class PhysicsWorld3D final : public FrameSystem {
 public:
+    // Registers itself with the runtime (its one registration) and leaves
+    // it when destroyed; the owner must not add it again.
     explicit PhysicsWorld3D(Runtime& runtime);
     ~PhysicsWorld3D() override;
     PhysicsWorld3D(const PhysicsWorld3D&) = delete;

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/FrameSystem.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 
@@ -179,4 +181,29 @@ TEST_F(Lifecycle, EngineComponentsAreLiveBeforeBehavioursWake) {
     parent->setActive(true);
     EXPECT_EQ(gTrace, (std::vector<std::string>{"body.awake", "body.enable", "parent.awake", "behaviour.awake",
                                                 "parent.enable", "behaviour.enable"}));
+}
+
+namespace {
+struct CountingSystem : FrameSystem {
+    int steps = 0;
+    void physicsStep(float) override { ++steps; }
+};
+}  // namespace
+
+TEST_F(Lifecycle, ASystemRegisteredTwiceStepsOnce) {
+    CountingSystem physics;
+    std::vector<std::string> errors;
+    Log::setEcho(false);
+    Log::setSink([&](Log::Level level, std::string_view text) {
+        if (level == Log::Level::Error) errors.emplace_back(text);
+    });
+    EXPECT_TRUE(rt.addSystem(&physics));
+    EXPECT_FALSE(rt.addSystem(&physics));
+    rt.tick(0.02);
+    Log::setSink({});
+    Log::setEcho(true);
+    EXPECT_EQ(physics.steps, 1);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("registered twice"), std::string::npos);
+    rt.removeSystem(&physics);
 }

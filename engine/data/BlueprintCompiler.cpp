@@ -1,4 +1,4 @@
-#include "engine/data/SpecCompiler.h"
+#include "engine/data/BlueprintCompiler.h"
 
 #include <set>
 
@@ -29,15 +29,15 @@ bool readVec2(const nlohmann::json& j, Vec2& out) {
     return true;
 }
 
-ObjectSpec* findNode(ObjectSpec& root, const std::string& relPath) {
-    ObjectSpec* node = &root;
+ObjectBlueprint* findNode(ObjectBlueprint& root, const std::string& relPath) {
+    ObjectBlueprint* node = &root;
     size_t start = 0;
     while (start < relPath.size()) {
         size_t slash = relPath.find('/', start);
         std::string head = relPath.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         start = slash == std::string::npos ? relPath.size() : slash + 1;
         if (head.empty() || head == ".") continue;
-        ObjectSpec* next = nullptr;
+        ObjectBlueprint* next = nullptr;
         for (auto& c : node->children) {
             if (c.name == head) {
                 next = &c;
@@ -52,14 +52,14 @@ ObjectSpec* findNode(ObjectSpec& root, const std::string& relPath) {
 
 }  // namespace
 
-bool SpecCompiler::compile(const nlohmann::json& j, const std::string& file, const std::string& parentPath,
-                           ObjectSpec& out, std::string& error) const {
+bool BlueprintCompiler::compile(const nlohmann::json& j, const std::string& file, const std::string& parentPath,
+                           ObjectBlueprint& out, std::string& error) const {
     std::string name = j.is_object() && j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>() : "";
     return compileNode(j, file, childPath(parentPath, name), out, error);
 }
 
-bool SpecCompiler::compileNode(const nlohmann::json& j, const std::string& file, const std::string& path,
-                               ObjectSpec& out, std::string& error) const {
+bool BlueprintCompiler::compileNode(const nlohmann::json& j, const std::string& file, const std::string& path,
+                               ObjectBlueprint& out, std::string& error) const {
     if (!j.is_object()) return failAt(error, file, path, "", "an object entry must be a JSON object");
     for (auto it = j.begin(); it != j.end(); ++it) {
         if (!kObjectKeys.count(it.key())) return failAt(error, file, path, it.key(), "unknown key");
@@ -67,7 +67,7 @@ bool SpecCompiler::compileNode(const nlohmann::json& j, const std::string& file,
     if (j.contains("template")) {
         if (!j["template"].is_string()) return failAt(error, file, path, "template", "expected a template name");
         std::string problem;
-        const ObjectSpec* base = templates_(j["template"].get<std::string>(), problem);
+        const ObjectBlueprint* base = templates_(j["template"].get<std::string>(), problem);
         if (!base) return failAt(error, file, path, "template", problem);
         out = *base;
         out.instanceRoot = true;
@@ -76,15 +76,15 @@ bool SpecCompiler::compileNode(const nlohmann::json& j, const std::string& file,
         }
     } else {
         if (j.contains("overrides")) return failAt(error, file, path, "overrides", "only a template instance has overrides");
-        out = ObjectSpec{};
+        out = ObjectBlueprint{};
         out.file = file;
     }
     if (!j.contains("name") && !j.contains("template")) return failAt(error, file, path, "name", "missing");
     return applyCommon(j, file, path, out, error);
 }
 
-bool SpecCompiler::applyCommon(const nlohmann::json& j, const std::string& file, const std::string& path,
-                               ObjectSpec& out, std::string& error) const {
+bool BlueprintCompiler::applyCommon(const nlohmann::json& j, const std::string& file, const std::string& path,
+                               ObjectBlueprint& out, std::string& error) const {
     const ProjectSettings& project = ProjectSettings::current();
     if (j.contains("name")) {
         if (!j["name"].is_string() || j["name"].get<std::string>().empty())
@@ -116,7 +116,7 @@ bool SpecCompiler::applyCommon(const nlohmann::json& j, const std::string& file,
     if (j.contains("scale") && !readVec2(j["scale"], out.scale)) return failAt(error, file, path, "scale", "expected [x, y]");
     const char* componentsKey = j.contains("addComponents") ? "addComponents" : "components";
     if (j.contains(componentsKey) && (j[componentsKey].is_array())) {
-        std::vector<ComponentSpec> extra;
+        std::vector<ComponentBlueprint> extra;
         if (!compileComponents(j[componentsKey], file, path, extra, error)) return false;
         for (auto& c : extra) out.components.push_back(std::move(c));
     } else if (j.contains("components") && !j["components"].is_object()) {
@@ -125,7 +125,7 @@ bool SpecCompiler::applyCommon(const nlohmann::json& j, const std::string& file,
     if (j.contains("children")) {
         if (!j["children"].is_array()) return failAt(error, file, path, "children", "expected a list");
         for (const auto& c : j["children"]) {
-            ObjectSpec child;
+            ObjectBlueprint child;
             if (!compile(c, file, path, child, error)) return false;
             out.children.push_back(std::move(child));
         }
@@ -133,36 +133,36 @@ bool SpecCompiler::applyCommon(const nlohmann::json& j, const std::string& file,
     return true;
 }
 
-bool SpecCompiler::compileComponents(const nlohmann::json& list, const std::string& file, const std::string& path,
-                                     std::vector<ComponentSpec>& out, std::string& error) const {
+bool BlueprintCompiler::compileComponents(const nlohmann::json& list, const std::string& file, const std::string& path,
+                                     std::vector<ComponentBlueprint>& out, std::string& error) const {
     for (const auto& c : list) {
         if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
             return failAt(error, file, path, "components", "each component needs a \"type\"");
         std::string typeName = c["type"].get<std::string>();
         const ComponentType* type = ComponentRegistry::instance().find(typeName);
         if (!type) return failAt(error, file, path, typeName, "unknown component");
-        ComponentSpec spec;
-        spec.type = type;
+        ComponentBlueprint blueprint;
+        blueprint.type = type;
         for (auto it = c.begin(); it != c.end(); ++it) {
             if (it.key() == "type" || it.key() == "_comment") continue;
             if (it.key() == "enabled") {
                 if (!it.value().is_boolean()) return failAt(error, file, path, typeName + ".enabled", "expected true or false");
-                spec.enabled = it.value().get<bool>();
+                blueprint.enabled = it.value().get<bool>();
                 continue;
             }
             if (!type->field(it.key())) return failAt(error, file, path, typeName + "." + it.key(), "unknown field");
-            spec.fields[it.key()] = it.value();
+            blueprint.fields[it.key()] = it.value();
         }
-        out.push_back(std::move(spec));
+        out.push_back(std::move(blueprint));
     }
     return true;
 }
 
-bool SpecCompiler::mergeComponentFields(const nlohmann::json& byType, const std::string& file, const std::string& path,
-                                        ObjectSpec& node, std::string& error) const {
+bool BlueprintCompiler::mergeComponentFields(const nlohmann::json& byType, const std::string& file, const std::string& path,
+                                        ObjectBlueprint& node, std::string& error) const {
     if (!byType.is_object()) return failAt(error, file, path, "components", "expected {\"Type\": {fields}}");
     for (auto it = byType.begin(); it != byType.end(); ++it) {
-        ComponentSpec* target = nullptr;
+        ComponentBlueprint* target = nullptr;
         for (auto& c : node.components) {
             if (c.type->name == it.key()) {
                 target = &c;
@@ -184,12 +184,12 @@ bool SpecCompiler::mergeComponentFields(const nlohmann::json& byType, const std:
     return true;
 }
 
-bool SpecCompiler::applyOverrides(const nlohmann::json& overrides, const std::string& file, const std::string& path,
-                                  ObjectSpec& instance, std::string& error) const {
+bool BlueprintCompiler::applyOverrides(const nlohmann::json& overrides, const std::string& file, const std::string& path,
+                                  ObjectBlueprint& instance, std::string& error) const {
     if (!overrides.is_object()) return failAt(error, file, path, "overrides", "expected {\"path\": {...}}");
     for (auto it = overrides.begin(); it != overrides.end(); ++it) {
         std::string where = childPath(path, it.key() == "." ? "" : it.key());
-        ObjectSpec* node = findNode(instance, it.key());
+        ObjectBlueprint* node = findNode(instance, it.key());
         if (!node) return failAt(error, file, path, "overrides", "no object '" + it.key() + "' in the template");
         const auto& o = it.value();
         if (!o.is_object()) return failAt(error, file, where, "overrides", "expected an object");

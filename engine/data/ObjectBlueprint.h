@@ -12,7 +12,7 @@ struct ComponentType;
 
 // One component of an object as written in content: its type and the
 // field values still as JSON (applied through the registry when built).
-struct ComponentSpec {
+struct ComponentBlueprint {
     const ComponentType* type = nullptr;
     nlohmann::json fields = nlohmann::json::object();
     // "enabled": false in content: the component starts disabled.
@@ -21,7 +21,7 @@ struct ComponentSpec {
 
 // A compiled object tree from a scene or template file, with template
 // instances already expanded and their overrides merged in.
-struct ObjectSpec {
+struct ObjectBlueprint {
     std::string name;
     std::string tag = "Untagged";
     int layer = 0;
@@ -29,8 +29,8 @@ struct ObjectSpec {
     Vec2 position{};
     float rotation = 0.0f;
     Vec2 scale{1.0f, 1.0f};
-    std::vector<ComponentSpec> components;
-    std::vector<ObjectSpec> children;
+    std::vector<ComponentBlueprint> components;
+    std::vector<ObjectBlueprint> children;
     // File the node came from, for error lines.
     std::string file;
     // Root of a template instance: paths in its subtree resolve from here.
