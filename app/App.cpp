@@ -9,7 +9,7 @@
 #include <fstream>
 #include <regex>
 
-#include "EngineSystems.h"
+#include "PublisherServices.h"
 #include "engine/anim/AnimationLibrary.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/EventStream.h"
@@ -22,10 +22,10 @@
 #include "engine/data/Content.h"
 #include "engine/data/StateDump.h"
 #include "engine/platform/DataDir.h"
-#include "engine/platform/Settings.h"
+#include "engine/platform/SettingsStore.h"
+#include "engine/systems/EngineSystems.h"
 #include "game/bots/Autoplay.h"
 #include "game/flow/DuelScenes.h"
-#include "engine/platform/SettingsStore.h"
 
 #ifndef SD_DEFAULT_CONTENT_DIR
 #define SD_DEFAULT_CONTENT_DIR "content"
@@ -115,18 +115,22 @@ bool App::setUp(std::string& error) {
         error = "cannot use data folder '" + *options_.dataDir + "': " + dir.error;
         return false;
     }
-    settings_ = engine::openSettingsStore(dir);
-    engine::Settings::setStore(settings_.get());
-    if (!applySettings(error)) return false;
-
     engine::Random::seed(options_.seed.value_or(0x5EED));
     runtime_ = std::make_unique<engine::Runtime>();
     runtime_->setFixedDeltaTime(engine::ProjectSettings::current().fixedStep);
     runtime_->setSceneSource(content_.get());
     runtime_->addSceneLoadedListener(
         [](const std::string& name) { engine::EventStream::emit("scene", {{"name", name}}); });
-    systems_ = EngineSystems::create(*runtime_, options_, content_->folder().generic_string(), error);
+    engine::EngineSystemsOptions systems;
+    systems.contentDir = content_->folder().generic_string();
+    systems.window = !options_.headless;
+    systems.drawHeadless = options_.screenshot.has_value();
+    systems.inputFile = options_.inputFile;
+    systems.dataDir = dir;
+    systems_ = engine::EngineSystems::create(*runtime_, systems, error);
     if (!systems_) return false;
+    if (!applySettings(error)) return false;
+    publisher_ = std::make_unique<PublisherServices>(*runtime_, systems.contentDir);
 
     // Autoplay starts at the duel's menu: the consent screens before it are
     // a person's to answer.
@@ -149,7 +153,7 @@ bool App::applySettings(std::string& error) {
             error = "--set needs a key";
             return false;
         }
-        storeSetting(*settings_, key, value);
+        storeSetting(systems_->settings(), key, value);
     }
     return true;
 }
@@ -204,9 +208,9 @@ void App::finish() {
         else std::fprintf(stderr, "stickduel: cannot write state to '%s'\n", options_.dumpState->c_str());
     }
     if (runtime_) runtime_->destroyAll();
+    publisher_.reset();
     systems_.reset();
     runtime_.reset();
-    engine::Settings::setStore(nullptr);
     engine::Log::setSink({});
     engine::EventStream::close();
 }

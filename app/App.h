@@ -6,11 +6,11 @@
 
 namespace engine {
 class Content;
-class Runtime;
-class SettingsStore;
-}  // namespace engine
 class EngineSystems;
+class Runtime;
+}  // namespace engine
 class Autoplay;
+class PublisherServices;
 
 // The stickduel executable: sets up content, settings and the engine
 // systems from the options, then runs the game (window or headless).
@@ -34,7 +34,7 @@ private:
     AppOptions options_;
     std::unique_ptr<engine::Content> content_;
     std::unique_ptr<engine::Runtime> runtime_;
-    std::unique_ptr<EngineSystems> systems_;
+    std::unique_ptr<engine::EngineSystems> systems_;
+    std::unique_ptr<PublisherServices> publisher_;
     std::unique_ptr<Autoplay> autoplay_;
-    std::unique_ptr<engine::SettingsStore> settings_;
 };

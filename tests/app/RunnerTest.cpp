@@ -1,50 +1,9 @@
-#include <gtest/gtest.h>
+#include "tests/app/StickduelRun.h"
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <string>
-
-#include <nlohmann/json.hpp>
-
-namespace fs = std::filesystem;
+using namespace app_test;
 
 namespace {
-
-struct Result {
-    int status = -1;
-    std::string out;
-};
-
-// Runs stickduel with arguments (already shell-quoted), capturing stdout+stderr.
-Result run(const std::string& args) {
-    std::string cmd = std::string(STICKDUEL_BIN) + " " + args + " 2>&1";
-    Result r;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf{};
-    size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
-    int raw = pclose(p);
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return r;
-}
-
-class Runner : public ::testing::Test {
-protected:
-    void SetUp() override {
-        data = fs::temp_directory_path() / ("sd-runner-" + std::to_string(::getpid()));
-        fs::remove_all(data);
-    }
-    void TearDown() override { fs::remove_all(data); }
-    std::string dataArg() const { return "--data-dir '" + data.string() + "'"; }
-    fs::path data;
-};
-
+using Runner = StickduelTest;
 }  // namespace
 
 TEST_F(Runner, BadArgumentsExitWithTwoAndOneLine) {
@@ -58,7 +17,6 @@ TEST_F(Runner, BadArgumentsExitWithTwoAndOneLine) {
 }
 
 TEST_F(Runner, HeadlessRunWritesEventsAndState) {
-    fs::create_directories(data);
     fs::path events = data / "events.jsonl";
     fs::path state = data / "state.json";
     Result r = run("--headless --frames 3 --events '" + events.string() + "' --dump-state '" + state.string() + "' " +

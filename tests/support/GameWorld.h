@@ -1,7 +1,8 @@
 // The running game as the tests and benchmarks of the game need it: a
-// runtime with 2D and 3D physics and input (and, when asked, headless
-// rendering), a content folder (the repository's by default), and stored
-// settings in memory. The subsystems' worlds add their own helpers on top.
+// runtime with the engine systems the app assembles (2D and 3D physics,
+// input, audio, stored settings in memory, and headless drawing when asked),
+// a content folder (the repository's by default). The subsystems' worlds add
+// their own helpers on top.
 #pragma once
 #include <cmath>
 #include <cstdint>
@@ -9,7 +10,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/anim/AnimationLibrary.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
@@ -18,9 +18,9 @@
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/physics/PhysicsWorld3D.h"
-#include "engine/platform/MemorySettingsStore.h"
-#include "engine/platform/Settings.h"
+#include "engine/platform/SettingsStore.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/systems/EngineSystems.h"
 
 namespace game_test {
 
@@ -41,31 +41,21 @@ struct GameWorldOptions {
 
 class GameWorld {
 public:
-    explicit GameWorld(GameWorldOptions options = {}) : content(options.contentDir) {
-        engine::Log::setEcho(false);
-        std::string error;
-        projectLoaded = content.loadProject(error);
-        content.makeCurrent();
-        engine::Settings::setStore(&settings);
-        engine::AnimationLibrary::instance().setContentDir(options.contentDir);
+    explicit GameWorld(GameWorldOptions options = {})
+        : content(options.contentDir),
+          projectLoaded(loadProject(content)),
+          systems(assemble(runtime, options)),
+          settings(systems->settings()),
+          input(systems->input()),
+          render(options.render ? &systems->render() : nullptr),
+          physics(&systems->physics2d()),
+          physics3d(&systems->physics3d()) {
         engine::Random::seed(options.seed);
-        input.loadBindings(options.contentDir);
-        if (options.render) {
-            render = engine::RenderSystem::createHeadless(640, 360);
-            runtime.addSystem(render.get());
-        }
-        runtime.addSystem(&input);
-        physics = std::make_unique<engine::PhysicsWorld2D>(runtime);
-        physics3d = std::make_unique<engine::PhysicsWorld3D>(runtime);
         runtime.setSceneSource(&content);
     }
     ~GameWorld() {
         runtime.destroyAll();
-        physics3d.reset();
-        physics.reset();
-        runtime.removeSystem(&input);
-        if (render) runtime.removeSystem(render.get());
-        engine::Settings::setStore(nullptr);
+        systems.reset();
         engine::Log::setEcho(true);
     }
     GameWorld(const GameWorld&) = delete;
@@ -98,13 +88,32 @@ public:
     engine::TemplateRef templateRef(const std::string& name) const { return {content.findTemplate(name)}; }
 
     engine::Content content;
-    engine::MemorySettingsStore settings;
-    engine::Runtime runtime;
-    engine::InputSystem input;
-    std::unique_ptr<engine::RenderSystem> render;
-    std::unique_ptr<engine::PhysicsWorld2D> physics;
-    std::unique_ptr<engine::PhysicsWorld3D> physics3d;
     bool projectLoaded = false;
+    engine::Runtime runtime;
+    std::unique_ptr<engine::EngineSystems> systems;
+    engine::SettingsStore& settings;
+    engine::InputSystem& input;
+    engine::RenderSystem* render;
+    engine::PhysicsWorld2D* physics;
+    engine::PhysicsWorld3D* physics3d;
+
+private:
+    static bool loadProject(engine::Content& content) {
+        engine::Log::setEcho(false);
+        std::string error;
+        const bool loaded = content.loadProject(error);
+        content.makeCurrent();
+        return loaded;
+    }
+    static std::unique_ptr<engine::EngineSystems> assemble(engine::Runtime& runtime, const GameWorldOptions& options) {
+        engine::EngineSystemsOptions systems;
+        systems.contentDir = options.contentDir;
+        systems.drawHeadless = options.render;
+        systems.headlessWidth = 640;
+        systems.headlessHeight = 360;
+        std::string error;
+        return engine::EngineSystems::create(runtime, systems, error);
+    }
 };
 
 }  // namespace game_test

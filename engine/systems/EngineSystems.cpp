@@ -1,0 +1,84 @@
+#include "engine/systems/EngineSystems.h"
+
+#include <SDL.h>
+
+#include "engine/anim/AnimationLibrary.h"
+#include "engine/anim/ScreenFlash.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/ProjectSettings.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/InputTimeline.h"
+#include "engine/physics/PhysicsWorld2D.h"
+#include "engine/physics/PhysicsWorld3D.h"
+#include "engine/platform/MemorySettingsStore.h"
+#include "engine/platform/Settings.h"
+#include "engine/render/ColorOverlay.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/ui/PointerDispatcher.h"
+
+namespace engine {
+
+EngineSystems::EngineSystems(Runtime& runtime) : runtime_(runtime) {}
+
+std::unique_ptr<EngineSystems> EngineSystems::create(Runtime& runtime, const EngineSystemsOptions& options,
+                                                     std::string& error) {
+    std::unique_ptr<EngineSystems> s(new EngineSystems(runtime));
+    if (options.dataDir) s->settings_ = openSettingsStore(*options.dataDir);
+    else s->settings_ = std::make_unique<MemorySettingsStore>();
+    Settings::setStore(s->settings_.get());
+
+    if (options.window) s->render_ = RenderSystem::createWindow();
+    if (!s->render_) s->render_ = RenderSystem::createHeadless(options.headlessWidth, options.headlessHeight);
+    s->draws_ = s->render_->window() || options.drawHeadless;
+    s->pointers_ = std::make_unique<PointerDispatcher>(*s->render_);
+    s->flash_ = std::make_unique<ColorOverlay>([] { return ScreenFlash::current(); });
+    SortingLayers::set(ProjectSettings::current().sortingLayers);
+
+    if (!s->openInput(options, error)) return nullptr;
+
+    s->audio_ = std::make_unique<AudioSystem>();
+    if (s->render_->window()) s->audio_->openDevice();
+    s->audio_->loadSounds(options.contentDir);
+    AnimationLibrary::instance().setContentDir(options.contentDir);
+
+    if (s->draws_) runtime.addSystem(s->render_.get());
+    runtime.addSystem(s->input_.get());
+    // The physics worlds register themselves with their runtime.
+    s->physics2d_ = std::make_unique<PhysicsWorld2D>(runtime);
+    s->physics3d_ = std::make_unique<PhysicsWorld3D>(runtime);
+    return s;
+}
+
+bool EngineSystems::openInput(const EngineSystemsOptions& options, std::string& error) {
+    input_ = std::make_unique<InputSystem>();
+    input_->loadBindings(options.contentDir);
+    InputSystem* input = input_.get();
+    render_->events().addListener([input](const SDL_Event& e) { input->handleEvent(e); });
+    if (render_->window()) input_->openGamepads();
+    if (!options.inputFile) return true;
+    timeline_ = std::make_unique<InputTimeline>(*input_);
+    if (!timeline_->load(*options.inputFile)) {
+        error = "cannot read input file '" + *options.inputFile + "'";
+        return false;
+    }
+    input_->setTimeline(timeline_.get());
+    return true;
+}
+
+EngineSystems::~EngineSystems() {
+    physics3d_.reset();
+    physics2d_.reset();
+    if (input_) runtime_.removeSystem(input_.get());
+    if (render_) runtime_.removeSystem(render_.get());
+    if (&Settings::store() == settings_.get()) Settings::setStore(nullptr);
+}
+
+bool EngineSystems::hasWindow() const { return render_->window() != nullptr; }
+
+bool EngineSystems::quitRequested() const { return render_->quitRequested(); }
+
+bool EngineSystems::saveScreenshot(const std::string& path) const { return render_->saveScreenshot(path); }
+
+}  // namespace engine
