@@ -25,7 +25,7 @@
 #include "engine/platform/SettingsStore.h"
 #include "engine/systems/EngineSystems.h"
 #include "game/bots/Autoplay.h"
-#include "game/flow/DuelScenes.h"
+#include "game/common/DuelScenes.h"
 
 #ifndef SD_DEFAULT_CONTENT_DIR
 #define SD_DEFAULT_CONTENT_DIR "content"

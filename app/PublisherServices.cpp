@@ -1,10 +1,10 @@
 #include "PublisherServices.h"
 
 #include "engine/core/Runtime.h"
-#include "game/publisher/DesktopHost.h"
+#include "engine/platform/DesktopHost.h"
+#include "engine/platform/HostBridge.h"
+#include "engine/platform/HostInbox.h"
 #include "game/publisher/EngineUiBindings.h"
-#include "game/publisher/HostBridge.h"
-#include "game/publisher/HostInbox.h"
 #include "game/publisher/PanelAdPresenter.h"
 #include "game/publisher/PublisherConfig.h"
 #include "game/publisher/UiBindings.h"
@@ -13,14 +13,14 @@ PublisherServices::PublisherServices(engine::Runtime& runtime, const std::string
     publisher::PublisherConfig::setCurrent(publisher::PublisherConfig::load(contentDir + "/publisher.json"));
     publisher::EngineUiBindings::install();
     adPresenter_ = std::make_unique<publisher::PanelAdPresenter>();
-    host_ = std::make_unique<publisher::DesktopHost>(publisher::PublisherConfig::current().desktopAnswers,
-                                                     *adPresenter_, publisher::HostInbox::instance());
-    publisher::HostBridge::setCurrent(host_.get());
-    runtime_.addSystem(&publisher::HostInbox::instance());
+    host_ = std::make_unique<engine::DesktopHost>(publisher::PublisherConfig::current().desktopHost(), *adPresenter_,
+                                                  engine::HostInbox::instance());
+    engine::HostBridge::setCurrent(host_.get());
+    runtime_.addSystem(&engine::HostInbox::instance());
 }
 
 PublisherServices::~PublisherServices() {
-    runtime_.removeSystem(&publisher::HostInbox::instance());
-    publisher::HostBridge::setCurrent(nullptr);
+    runtime_.removeSystem(&engine::HostInbox::instance());
+    engine::HostBridge::setCurrent(nullptr);
     publisher::UiBindings::current() = {};
 }

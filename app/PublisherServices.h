@@ -3,13 +3,10 @@
 #include <string>
 
 namespace engine {
-class Runtime;
-}  // namespace engine
-
-namespace publisher {
 class AdPresenter;
 class DesktopHost;
-}  // namespace publisher
+class Runtime;
+}  // namespace engine
 
 // The publisher layer's desktop side for one run: its settings from the
 // content folder, the UI bindings of its screens, the advert panel and the
@@ -24,6 +21,6 @@ public:
 
 private:
     engine::Runtime& runtime_;
-    std::unique_ptr<publisher::AdPresenter> adPresenter_;
-    std::unique_ptr<publisher::DesktopHost> host_;
+    std::unique_ptr<engine::AdPresenter> adPresenter_;
+    std::unique_ptr<engine::DesktopHost> host_;
 };

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <new>
 #include <string>
@@ -88,6 +89,7 @@ struct DuelScene {
 
     DuelScene() {
         Random::seed(7);
+        render->loadFonts((std::filesystem::path(__FILE__).parent_path() / "../content").lexically_normal().string());
         runtime.addSystem(render.get());
         auto* camera = runtime.createObject("Main Camera")->addComponent<Camera>();
         camera->orthographicSize = 7.0f;

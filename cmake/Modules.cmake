@@ -13,19 +13,22 @@ endif()
 # sd_module(NAME dir-relative-sources... DEPS modules... LIBS libraries...)
 # Every .cpp in the calling folder (recursively) goes into a static library
 # named sd_<NAME>. Modules register components in static initialisers, so
-# consumers link them whole (see sd_link_modules).
+# consumers link them whole (see sd_link_modules). A folder of headers only
+# becomes an interface library, so its users still list it in their DEPS.
 function(sd_module name)
   cmake_parse_arguments(M "" "" "DEPS;LIBS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  if(NOT srcs)
-    message(STATUS "module ${name} has no sources yet")
-    return()
+  if(srcs)
+    add_library(sd_${name} STATIC ${srcs})
+    set(scope PUBLIC)
+  else()
+    add_library(sd_${name} INTERFACE)
+    set(scope INTERFACE)
   endif()
-  add_library(sd_${name} STATIC ${srcs})
-  target_include_directories(sd_${name} PUBLIC ${CMAKE_SOURCE_DIR})
-  target_link_libraries(sd_${name} PUBLIC sd_options ${M_LIBS})
+  target_include_directories(sd_${name} ${scope} ${CMAKE_SOURCE_DIR})
+  target_link_libraries(sd_${name} ${scope} sd_options ${M_LIBS})
   foreach(dep ${M_DEPS})
-    target_link_libraries(sd_${name} PUBLIC sd_${dep})
+    target_link_libraries(sd_${name} ${scope} sd_${dep})
   endforeach()
 endfunction()
 
@@ -35,6 +38,12 @@ endfunction()
 # sees an archive twice.
 function(sd_link_modules target)
   foreach(mod ${ARGN})
+    get_target_property(kind sd_${mod} TYPE)
+    if(kind STREQUAL "INTERFACE_LIBRARY")
+      # Headers only: no objects to keep.
+      target_link_libraries(${target} PRIVATE sd_${mod})
+      continue()
+    endif()
     target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,sd_${mod}>")
     # Modules also reach the target as plain dependencies of other modules;
     # whole-archive wins.

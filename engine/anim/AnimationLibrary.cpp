@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 
 #include "engine/core/Log.h"
+#include "engine/platform/FileReader.h"
 
 namespace engine {
 namespace {
@@ -20,12 +20,13 @@ bool plainName(const std::string& name) {
 
 // The JSON of a file, or discarded with `error` set.
 nlohmann::json readJson(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string text;
+    std::string problem;
+    if (!FileReader::readText(path, text, problem)) {
         error = path + ": cannot be read";
         return nlohmann::json(nlohmann::json::value_t::discarded);
     }
-    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
     if (j.is_discarded()) error = path + ": not valid JSON";
     return j;
 }

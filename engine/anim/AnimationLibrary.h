@@ -11,7 +11,8 @@ namespace engine {
 
 // Animator controllers and clips by name, read once from the content
 // folder (DIR/anim/<name>.json, DIR/anim/clips/<clip>.json) and shared by
-// every animator. A name that fails to load is reported once.
+// every animator. A name that fails to load is reported once. Files are
+// read through FileReader (packed assets too).
 class AnimationLibrary {
 public:
     static AnimationLibrary& instance();
@@ -27,7 +28,8 @@ public:
     bool addController(const std::string& name, std::string_view json);
 
     // Loads every controller of DIR/anim, logging each problem; false if
-    // any (for the content check).
+    // any (for the content check). Lists the folder with std::filesystem,
+    // so it runs on the desktop.
     bool checkAll();
 
 private:

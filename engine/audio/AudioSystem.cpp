@@ -6,12 +6,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "engine/audio/SoundRecipe.h"
 #include "engine/audio/Synth.h"
 #include "engine/core/Log.h"
+#include "engine/platform/FileReader.h"
 
 namespace engine {
 namespace {
@@ -101,14 +100,13 @@ void AudioSystem::makeChunk(Loaded& loaded) {
 
 bool AudioSystem::loadSounds(const std::string& contentDir) {
     const std::string path = contentDir + "/sounds.json";
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string text;
+    std::string problem;
+    if (!FileReader::readText(path, text, problem)) {
         Log::error(path + ": cannot be read; there are no sounds");
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return loadSoundsText(text.str(), path);
+    return loadSoundsText(text, path);
 }
 
 bool AudioSystem::loadSoundsText(std::string_view text, std::string_view source) {

@@ -1,12 +1,12 @@
 #include "engine/data/Content.h"
 
 #include <algorithm>
-#include <fstream>
 
 #include "engine/core/Log.h"
 #include "engine/core/ProjectSettings.h"
 #include "engine/data/ObjectBuilder.h"
 #include "engine/data/BlueprintCompiler.h"
+#include "engine/platform/FileReader.h"
 
 namespace engine {
 namespace {
@@ -14,13 +14,14 @@ namespace {
 Content* gCurrent = nullptr;
 
 bool readJsonFile(const std::filesystem::path& path, nlohmann::json& out, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string text;
+    std::string problem;
+    if (!FileReader::readText(path.string(), text, problem)) {
         error = path.generic_string() + ": cannot be read";
         return false;
     }
     try {
-        out = nlohmann::json::parse(in);
+        out = nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {
         error = path.generic_string() + ": not valid JSON (byte " + std::to_string(e.byte) + ")";
         return false;
@@ -138,7 +139,7 @@ const ObjectBlueprint* Content::templateBlueprint(const std::string& name, std::
         return nullptr;
     }
     const std::filesystem::path path = folder_ / "templates" / (name + ".json");
-    if (!std::filesystem::exists(path)) {
+    if (!FileReader::exists(path.string())) {
         error = "unknown template '" + name + "'";
         return nullptr;
     }
@@ -174,7 +175,7 @@ bool Content::compileScene(const std::string& name, std::vector<ObjectBlueprint>
         return false;
     }
     const std::filesystem::path path = folder_ / "scenes" / (name + ".json");
-    if (!std::filesystem::exists(path)) {
+    if (!FileReader::exists(path.string())) {
         error = "unknown scene '" + name + "'";
         return false;
     }
@@ -194,16 +195,16 @@ bool Content::compileScene(const std::string& name, std::vector<ObjectBlueprint>
     return true;
 }
 
-bool Content::buildScene(Runtime& runtime, const std::string& name) {
-    std::vector<ObjectBlueprint> roots;
+bool Content::buildScene(Runtime& runtime, const std::string& name, std::vector<GameObject*>& roots) {
+    std::vector<ObjectBlueprint> blueprints;
     std::string error;
-    if (!compileScene(name, roots, error)) {
+    if (!compileScene(name, blueprints, error)) {
         Log::error("cannot load scene: " + error);
         return false;
     }
     LoadContext ctx;
     ObjectBuilder builder(runtime, *this);
-    if (!builder.buildScene(roots, ctx)) {
+    if (!builder.buildScene(blueprints, ctx, roots)) {
         Log::error("cannot load scene: " + ctx.error);
         return false;
     }
@@ -217,6 +218,18 @@ GameObject* Content::instantiate(Runtime& runtime, const Template& source, Vec2 
     GameObject* go = builder.buildTree(source.root(), parent, position, rotation, ctx);
     if (!go) Log::error("cannot clone template '" + source.name() + "': " + ctx.error);
     return go;
+}
+
+bool Content::dryBuild(Runtime& scratch, const std::vector<ObjectBlueprint>& roots, std::string& error) const {
+    LoadContext ctx;
+    ObjectBuilder builder(scratch, *this);
+    std::vector<GameObject*> built;
+    if (!builder.buildScene(roots, ctx, built)) {
+        error = ctx.error;
+        return false;
+    }
+    for (GameObject* go : built) scratch.destroyImmediate(go);
+    return true;
 }
 
 bool Content::checkAll(Runtime& scratch, std::vector<std::string>& errors) {
@@ -237,9 +250,7 @@ bool Content::checkAll(Runtime& scratch, std::vector<std::string>& errors) {
             errors.push_back(error);
             continue;
         }
-        LoadContext ctx;
-        ObjectBuilder builder(scratch, *this);
-        if (!builder.buildScene({*blueprint}, ctx, false)) errors.push_back(ctx.error);
+        if (!dryBuild(scratch, {*blueprint}, error)) errors.push_back(error);
     }
     for (const std::string& name : stems("scenes")) {
         std::vector<ObjectBlueprint> roots;
@@ -248,12 +259,10 @@ bool Content::checkAll(Runtime& scratch, std::vector<std::string>& errors) {
             errors.push_back(error);
             continue;
         }
-        LoadContext ctx;
-        ObjectBuilder builder(scratch, *this);
-        if (!builder.buildScene(roots, ctx, false)) errors.push_back(ctx.error);
+        if (!dryBuild(scratch, roots, error)) errors.push_back(error);
     }
     for (const std::string& name : buildList_) {
-        if (!fs::exists(folder_ / "scenes" / (name + ".json")))
+        if (!FileReader::exists((folder_ / "scenes" / (name + ".json")).string()))
             errors.push_back((folder_ / "project.json").generic_string() + ": buildList: no scene '" + name + "'");
     }
     return errors.empty();

@@ -18,6 +18,8 @@ namespace engine {
 //   project.json           layers, tags, collision matrices, gravity, step, build list
 //   scenes/<Name>.json     {"objects": [ ... ]}
 //   templates/<name>.json  one object tree
+// Files are read through FileReader (packed assets too); only checkAll
+// lists folders, with std::filesystem, so it runs on the desktop.
 class Content : public SceneSource, public TemplateLookup {
 public:
     explicit Content(std::filesystem::path folder);
@@ -33,13 +35,14 @@ public:
     const std::filesystem::path& folder() const { return folder_; }
 
     // SceneSource
-    bool buildScene(Runtime& runtime, const std::string& name) override;
+    bool buildScene(Runtime& runtime, const std::string& name, std::vector<GameObject*>& roots) override;
     std::string sceneAt(int buildIndex) const override;
     int buildIndexOf(const std::string& name) const override;
 
     // TemplateLookup: nullptr (and an error logged once) when missing or bad.
     const Template* findTemplate(const std::string& name) const override;
-    // Compiles and dry-builds every scene and template; one line per problem.
+    // Compiles and dry-builds every scene and template found in the folders
+    // (a desktop check); one line per problem.
     bool checkAll(Runtime& scratch, std::vector<std::string>& errors);
 
     // Clones a template at a world pose; nullptr when the build fails.
@@ -49,6 +52,8 @@ public:
 private:
     const ObjectBlueprint* templateBlueprint(const std::string& name, std::string& error) const;
     bool compileScene(const std::string& name, std::vector<ObjectBlueprint>& roots, std::string& error) const;
+    // Builds the roots without hooks and ends them again; false with the problem.
+    bool dryBuild(Runtime& scratch, const std::vector<ObjectBlueprint>& roots, std::string& error) const;
 
     std::filesystem::path folder_;
     mutable std::map<std::string, std::unique_ptr<Template>> templates_;

@@ -38,22 +38,23 @@ GameObject* ObjectBuilder::buildNode(const ObjectBlueprint& blueprint, GameObjec
     return go;
 }
 
-bool ObjectBuilder::buildScene(const std::vector<ObjectBlueprint>& roots, LoadContext& ctx, bool runHooks) {
+bool ObjectBuilder::buildScene(const std::vector<ObjectBlueprint>& roots, LoadContext& ctx,
+                               std::vector<GameObject*>& built) {
     ctx.runtime = &runtime_;
     ctx.templates = &templates_;
     ctx.root = nullptr;
-    std::vector<GameObject*> built;
+    ctx.sceneRoots = &built;
+    const size_t first = built.size();
     for (const ObjectBlueprint& blueprint : roots) {
         if (!ctx.error.empty()) break;
         built.push_back(buildNode(blueprint, nullptr, blueprint.name, ctx));
     }
     if (ctx.error.empty()) ctx.runFixups();
-    if (!ctx.error.empty() || !runHooks) {
-        for (GameObject* go : built) runtime_.destroyImmediate(go);
-        return ctx.error.empty();
-    }
-    runtime_.activateBuilt(built);
-    return true;
+    ctx.sceneRoots = nullptr;
+    if (ctx.error.empty()) return true;
+    for (size_t i = first; i < built.size(); ++i) runtime_.destroyImmediate(built[i]);
+    built.resize(first);
+    return false;
 }
 
 GameObject* ObjectBuilder::buildTree(const ObjectBlueprint& root, GameObject* parent, Vec2 position, float rotation,

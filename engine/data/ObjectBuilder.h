@@ -17,8 +17,12 @@ class ObjectBuilder {
 public:
     ObjectBuilder(Runtime& runtime, const TemplateLookup& templates) : runtime_(runtime), templates_(templates) {}
 
-    // Builds the roots of a scene; false with ctx.error set on failure.
-    bool buildScene(const std::vector<ObjectBlueprint>& roots, LoadContext& ctx, bool runHooks = true);
+    // Builds the roots of a scene and appends them to built, every field and
+    // reference set but no hook run (Runtime::activateBuilt runs them).
+    // References resolve among these roots only, so a scene built beside
+    // the running one never points into it. False with ctx.error set, and
+    // nothing left behind, on failure.
+    bool buildScene(const std::vector<ObjectBlueprint>& roots, LoadContext& ctx, std::vector<GameObject*>& built);
     // Builds one tree (a template clone) at a pose under parent.
     GameObject* buildTree(const ObjectBlueprint& root, GameObject* parent, Vec2 position, float rotation, LoadContext& ctx,
                           bool runHooks = true);

@@ -3,8 +3,10 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/platform/FileReader.h"
 
 namespace engine {
 namespace {
@@ -15,10 +17,22 @@ int clampSize(int pixelSize) { return std::clamp(pixelSize, 1, kMaxPixelSize); }
 
 uint64_t keyOf(char32_t codepoint, int pixelSize) { return (uint64_t(pixelSize) << 32) | uint64_t(codepoint); }
 
-// A face and the size it is set to (SDL2_ttf keeps one size per handle).
+// Glyphs name their face in a byte.
+constexpr size_t kMaxFaces = std::numeric_limits<uint8_t>::max();
+
+// A face, the file it reads from and the size it is set to (SDL2_ttf keeps
+// one size per handle).
 struct Face {
+    std::vector<uint8_t> bytes;  // read by SDL2_ttf for as long as the face is open
     TTF_Font* font = nullptr;
     int size = 0;
+
+    // A move keeps the bytes where SDL2_ttf reads them; a copy would not.
+    Face() = default;
+    Face(Face&&) noexcept = default;
+    Face& operator=(Face&&) noexcept = default;
+    Face(const Face&) = delete;
+    Face& operator=(const Face&) = delete;
 
     TTF_Font* at(int pixelSize) {
         if (font && size != pixelSize && TTF_SetFontSize(font, pixelSize) == 0) size = pixelSize;
@@ -26,14 +40,20 @@ struct Face {
     }
 };
 
+// A face with no font when the file cannot be read or is no font.
 Face open(const std::string& path) {
     Face face;
-    if (path.empty()) return face;
-    face.font = TTF_OpenFont(path.c_str(), 16);
+    std::string problem;
+    if (FileReader::readBytes(path, face.bytes, problem)) {
+        SDL_RWops* rw = SDL_RWFromConstMem(face.bytes.data(), int(face.bytes.size()));
+        face.font = rw ? TTF_OpenFontRW(rw, 1, 16) : nullptr;
+        if (!face.font) problem = TTF_GetError();
+    }
     if (face.font) {
         face.size = 16;
     } else {
-        Log::error("font '" + path + "' cannot be opened: " + TTF_GetError());
+        Log::error("font '" + path + "' cannot be opened: " + problem + "; text that needs it is not drawn");
+        face.bytes.clear();
     }
     return face;
 }
@@ -42,35 +62,59 @@ Face open(const std::string& path) {
 
 struct GlyphCache::Fonts {
     bool ttf = false;
-    Face faces[2];
+    std::vector<Face> faces;
 
-    // The face that draws a code point: the primary one when it has it.
-    int faceFor(char32_t codepoint) {
-        for (int i = 0; i < 2; ++i) {
-            if (faces[i].font && TTF_GlyphIsProvided32(faces[i].font, Uint32(codepoint))) return i;
+    // The face that draws a code point: the first that has it, else the
+    // first open one (which draws its missing-glyph box).
+    int faceFor(char32_t codepoint) const {
+        for (size_t i = 0; i < faces.size(); ++i) {
+            if (faces[i].font && TTF_GlyphIsProvided32(faces[i].font, Uint32(codepoint))) return int(i);
         }
-        return faces[0].font ? 0 : (faces[1].font ? 1 : -1);
+        return firstOpen();
+    }
+    int firstOpen() const {
+        for (size_t i = 0; i < faces.size(); ++i) {
+            if (faces[i].font) return int(i);
+        }
+        return -1;
+    }
+    void closeAll() {
+        for (Face& f : faces) {
+            if (f.font) TTF_CloseFont(f.font);
+        }
+        faces.clear();
     }
 };
 
-GlyphCache::GlyphCache(std::string primaryPath, std::string fallbackPath) : fonts_(std::make_unique<Fonts>()) {
+GlyphCache::GlyphCache() : fonts_(std::make_unique<Fonts>()) {
     if (TTF_Init() != 0) {
         Log::error(std::string("text is off: the font library did not start: ") + TTF_GetError());
         return;
     }
     fonts_->ttf = true;
-    fonts_->faces[0] = open(primaryPath);
-    fonts_->faces[1] = open(fallbackPath);
 }
 
+GlyphCache::GlyphCache(const std::vector<std::string>& facePaths) : GlyphCache() { openFaces(facePaths); }
+
 GlyphCache::~GlyphCache() {
-    for (Face& f : fonts_->faces) {
-        if (f.font) TTF_CloseFont(f.font);
-    }
+    fonts_->closeAll();
     if (fonts_->ttf) TTF_Quit();
 }
 
-bool GlyphCache::hasFont() const { return fonts_->faces[0].font || fonts_->faces[1].font; }
+bool GlyphCache::openFaces(const std::vector<std::string>& paths) {
+    fonts_->closeAll();
+    flush();
+    if (!fonts_->ttf) return false;
+    if (paths.size() > kMaxFaces) Log::error("only the first " + std::to_string(kMaxFaces) + " font faces are used");
+    bool all = paths.size() <= kMaxFaces;
+    for (size_t i = 0; i < paths.size() && i < kMaxFaces; ++i) {
+        fonts_->faces.push_back(open(paths[i]));
+        all = fonts_->faces.back().font && all;
+    }
+    return all;
+}
+
+bool GlyphCache::hasFont() const { return fonts_->firstOpen() >= 0; }
 
 int32_t GlyphCache::glyphIndex(char32_t codepoint, int pixelSize) {
     pixelSize = clampSize(pixelSize);
@@ -98,7 +142,7 @@ int32_t GlyphCache::glyphIndex(char32_t codepoint, int pixelSize) {
 bool GlyphCache::rasterize(char32_t codepoint, int pixelSize, Glyph& out) {
     const int faceIndex = fonts_->faceFor(codepoint);
     if (faceIndex < 0) return false;
-    TTF_Font* font = fonts_->faces[faceIndex].at(pixelSize);
+    TTF_Font* font = fonts_->faces[size_t(faceIndex)].at(pixelSize);
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
     if (TTF_GlyphMetrics32(font, Uint32(codepoint), &minx, &maxx, &miny, &maxy, &advance) != 0) return false;
     out.font = uint8_t(faceIndex);
@@ -145,16 +189,16 @@ void GlyphCache::flush() {
 
 FontMetrics GlyphCache::metrics(int pixelSize) {
     pixelSize = clampSize(pixelSize);
-    Face& face = fonts_->faces[0].font ? fonts_->faces[0] : fonts_->faces[1];
-    TTF_Font* font = face.at(pixelSize);
-    if (!font) return {};
+    const int face = fonts_->firstOpen();
+    if (face < 0) return {};
+    TTF_Font* font = fonts_->faces[size_t(face)].at(pixelSize);
     return {float(TTF_FontAscent(font)), float(TTF_FontDescent(font)), float(TTF_FontLineSkip(font))};
 }
 
 float GlyphCache::kerning(char32_t left, char32_t right, int pixelSize) {
     const int a = fonts_->faceFor(left);
     if (a < 0 || a != fonts_->faceFor(right)) return 0.0f;
-    TTF_Font* font = fonts_->faces[a].at(clampSize(pixelSize));
+    TTF_Font* font = fonts_->faces[size_t(a)].at(clampSize(pixelSize));
     return float(TTF_GetFontKerningSizeGlyphs32(font, Uint32(left), Uint32(right)));
 }
 

@@ -19,7 +19,7 @@ struct Glyph {
     int16_t left = 0;
     int16_t top = 0;
     float advance = 0.0f;
-    uint8_t font = 0;  // which face drew it (kerning applies within a face)
+    uint8_t font = 0;  // which face drew it, by its place in the list (kerning applies within a face)
 };
 
 struct FontMetrics {
@@ -29,18 +29,23 @@ struct FontMetrics {
 };
 
 // Glyphs by code point and pixel size, drawn once with SDL2_ttf and kept in
-// an atlas. Latin text comes from DejaVu Sans; code points it lacks
-// (Chinese) from WenQuanYi Micro Hei. A missing font file is one error line
-// and text without it draws nothing.
+// an atlas. The font faces are tried in order: a code point comes from the
+// first face that has it (Latin from the first, Chinese from a later one).
+// Face files are read through FileReader and kept in memory while open. A
+// face that cannot be opened is one error line; text that no face draws is
+// not drawn.
 class GlyphCache {
 public:
-    static constexpr const char* kPrimaryFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-    static constexpr const char* kFallbackFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
-
-    explicit GlyphCache(std::string primaryPath = kPrimaryFont, std::string fallbackPath = kFallbackFont);
+    // No faces until openFaces: text draws nothing.
+    GlyphCache();
+    explicit GlyphCache(const std::vector<std::string>& facePaths);
     ~GlyphCache();
     GlyphCache(const GlyphCache&) = delete;
     GlyphCache& operator=(const GlyphCache&) = delete;
+
+    // Replaces the faces with these font files, in order of preference,
+    // and drops every glyph. False when any of them could not be opened.
+    bool openFaces(const std::vector<std::string>& paths);
 
     // Index of a glyph (rasterised on first use), or -1 when no face can
     // draw it. Indices stay valid until generation() changes.

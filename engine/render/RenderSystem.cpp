@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FontList.h"
 #include "engine/render/Overlay.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/PostProcessVolume.h"
@@ -52,6 +53,13 @@ std::unique_ptr<RenderSystem> RenderSystem::createHeadless(int width, int height
         Log::error("headless frame " + std::to_string(width) + "x" + std::to_string(height) + " is out of range, clamped to 1.." +
                    std::to_string(Framebuffer::kMaxSide));
     return std::unique_ptr<RenderSystem>(new RenderSystem(width, height));
+}
+
+bool RenderSystem::loadFonts(const std::string& contentDir) {
+    std::vector<std::string> paths;
+    std::string error;
+    if (!FontList::read(contentDir, paths, error)) Log::error(error + "; text is not drawn");
+    return glyphs_.openFaces(paths) && error.empty();
 }
 
 void RenderSystem::resizeTo(int width, int height) {

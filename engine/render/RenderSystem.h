@@ -30,6 +30,7 @@ class Renderer;
 // The app makes one of:
 //   auto render = RenderSystem::createWindow();        // null: no display
 //   auto render = RenderSystem::createHeadless(1280, 720);
+//   render->loadFonts(contentDir);                     // text draws nothing before
 //   runtime.addSystem(render.get());                   // before input, so
 //                                                      // events are in first
 // and for `--screenshot FILE --at FRAME`, after the tick that rendered
@@ -57,6 +58,11 @@ public:
     bool saveScreenshot(const std::string& path) const;
     const Framebuffer& frame() const { return frame_; }
     uint64_t framesRendered() const { return frames_; }
+
+    // Opens the font faces the content folder lists (see FontList). False,
+    // with an error line for each problem, when the list or a face is
+    // missing; text no open face draws is not drawn.
+    bool loadFonts(const std::string& contentDir);
 
     EventPump& events() { return events_; }
     bool quitRequested() const { return events_.quitRequested(); }

@@ -32,6 +32,8 @@ std::unique_ptr<EngineSystems> EngineSystems::create(Runtime& runtime, const Eng
     if (options.window) s->render_ = RenderSystem::createWindow();
     if (!s->render_) s->render_ = RenderSystem::createHeadless(options.headlessWidth, options.headlessHeight);
     s->draws_ = s->render_->window() || options.drawHeadless;
+    // Only drawing uses glyphs, and the faces take milliseconds to read.
+    if (s->draws_) s->render_->loadFonts(options.contentDir);
     s->pointers_ = std::make_unique<PointerDispatcher>(*s->render_);
     s->flash_ = std::make_unique<ColorOverlay>([] { return ScreenFlash::current(); });
     SortingLayers::set(ProjectSettings::current().sortingLayers);
@@ -59,6 +61,7 @@ bool EngineSystems::openInput(const EngineSystemsOptions& options, std::string& 
     if (render_->window()) input_->openGamepads();
     if (!options.inputFile) return true;
     timeline_ = std::make_unique<InputTimeline>(*input_);
+    timeline_->setPointerInput(pointers_.get());
     if (!timeline_->load(*options.inputFile)) {
         error = "cannot read input file '" + *options.inputFile + "'";
         return false;

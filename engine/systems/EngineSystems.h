@@ -59,6 +59,8 @@ public:
     PhysicsWorld2D& physics2d() { return *physics2d_; }
     PhysicsWorld3D& physics3d() { return *physics3d_; }
     SettingsStore& settings() { return *settings_; }
+    // The UI's pointer events; recorded input and tests drive the pointer here.
+    PointerDispatcher& pointers() { return *pointers_; }
 
     bool hasWindow() const;
     // The window was closed.

@@ -1,10 +1,10 @@
 #include "game/publisher/ADSS.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "game/publisher/HostBridge.h"
+#include "engine/platform/HostBridge.h"
 #include "game/publisher/MyHelper.h"
 
-using publisher::HostBridge;
+using engine::HostBridge;
 
 namespace {
 const auto reg = engine::registerComponent<ADSS>("ADSS")

@@ -11,10 +11,10 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "game/common/StoredSettings.h"
 #include "game/publisher/AreaAdMgr.h"
 #include "game/publisher/DateTime.h"
 #include "game/publisher/MyHelper.h"
-#include "game/flow/StoredSettings.h"
 #include "game/publisher/UiBindings.h"
 
 using engine::GameObject;

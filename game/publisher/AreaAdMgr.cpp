@@ -9,7 +9,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "game/publisher/AddressResponseBody.h"
-#include "game/publisher/HttpsGet.h"
+#include "engine/platform/HttpsGet.h"
 #include "game/publisher/MyHelper.h"
 #include "game/publisher/PublisherConfig.h"
 
@@ -199,7 +199,7 @@ engine::Routine AreaAdMgr::lookUpAddress() {
         logLookUpFailure("the region look-up host \"" + config.regionHost + "\" is not a host name");
         co_return;
     }
-    publisher::HttpsGet request("https://" + config.regionHost + "/getIp",
+    engine::HttpsGet request("https://" + config.regionHost + "/getIp",
                                 {config.regionCaFile, config.regionTimeoutSeconds});
     co_await engine::WaitUntil([&request] { return request.done(); });
     if (!request.error().empty()) {

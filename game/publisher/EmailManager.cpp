@@ -1,7 +1,7 @@
 #include "game/publisher/EmailManager.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "game/publisher/HostBridge.h"
+#include "engine/platform/HostBridge.h"
 #include "game/publisher/PublisherConfig.h"
 #include "game/publisher/UiBindings.h"
 
@@ -20,7 +20,7 @@ void EmailManager::onEnable() {
 }
 
 void EmailManager::SetEmail(std::string EmailManagerName, std::string SetMethod, std::string testValue) {
-    publisher::HostBridge::current().call("SetEmail", EmailManagerName, SetMethod, testValue);
+    engine::HostBridge::current().call("SetEmail", EmailManagerName, SetMethod, testValue);
 }
 
 void EmailManager::setEmail(std::string value) {

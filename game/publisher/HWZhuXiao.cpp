@@ -4,7 +4,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "game/publisher/ADSS.h"
-#include "game/publisher/HostBridge.h"
+#include "engine/platform/HostBridge.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ const std::function<void()>& cleanPackageData() {
 }  // namespace
 
 void HWZhuXiao::SetZhuXiao(std::string MoreGameManagerName, std::string SetMethod, std::string testValue) {
-    publisher::HostBridge::current().call("SetZhuXiao", MoreGameManagerName, SetMethod, testValue);
+    engine::HostBridge::current().call("SetZhuXiao", MoreGameManagerName, SetMethod, testValue);
 }
 
 void HWZhuXiao::setZhuXiao(std::string value) { hideOnMinusOne(value); }

@@ -1,7 +1,7 @@
 #include "game/publisher/MoreGameManager.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "game/publisher/HostBridge.h"
+#include "engine/platform/HostBridge.h"
 
 namespace {
 const auto reg = engine::registerComponent<MoreGameManager>("MoreGameManager")
@@ -11,12 +11,12 @@ const auto reg = engine::registerComponent<MoreGameManager>("MoreGameManager")
 }
 
 void MoreGameManager::SetMoreGame(std::string MoreGameManagerName, std::string SetMethod, std::string testValue) {
-    publisher::HostBridge::current().call("SetMoreGame", MoreGameManagerName, SetMethod, testValue);
+    engine::HostBridge::current().call("SetMoreGame", MoreGameManagerName, SetMethod, testValue);
 }
 
 void MoreGameManager::setMoreGame(std::string value) { hideOnMinusOne(value); }
 
-void MoreGameManager::MoreGame() { publisher::HostBridge::current().call("MoreGame"); }
+void MoreGameManager::MoreGame() { engine::HostBridge::current().call("MoreGame"); }
 
 void MoreGameManager::query() { SetMoreGame(gameObject().name(), "setMoreGame", TestValue); }
 

@@ -17,11 +17,11 @@ namespace {
 
 constexpr int kAboveEveryScreen = 1000;
 
-const char* kindLine(AdPresenter::Kind kind) {
+const char* kindLine(engine::AdPresenter::Kind kind) {
     switch (kind) {
-        case AdPresenter::Kind::Custom: return "自定义广告";
-        case AdPresenter::Kind::Reward: return "激励视频广告";
-        case AdPresenter::Kind::Video: return "视频广告";
+        case engine::AdPresenter::Kind::Custom: return "自定义广告";
+        case engine::AdPresenter::Kind::Reward: return "激励视频广告";
+        case engine::AdPresenter::Kind::Video: return "视频广告";
     }
     return "广告";
 }

@@ -1,14 +1,14 @@
 #pragma once
 #include <functional>
 
-#include "game/publisher/AdPresenter.h"
+#include "engine/platform/AdPresenter.h"
 
 namespace publisher {
 
 // The desktop's stand-in advert: a full-screen panel over every canvas with
 // the advert's kind and a close button, built in the running scene. It
 // survives scene loads, so a close always reaches onClosed.
-class PanelAdPresenter final : public AdPresenter {
+class PanelAdPresenter final : public engine::AdPresenter {
 public:
     void show(Kind kind, std::function<void()> onClosed) override;
 };

@@ -1,7 +1,7 @@
 #include "game/publisher/PolicyManager.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "game/publisher/HostBridge.h"
+#include "engine/platform/HostBridge.h"
 
 namespace {
 const auto reg = engine::registerComponent<PolicyManager>("PolicyManager")
@@ -11,12 +11,12 @@ const auto reg = engine::registerComponent<PolicyManager>("PolicyManager")
 }
 
 void PolicyManager::SetPolicy(std::string PolicyManagerName, std::string SetMethod, std::string testValue) {
-    publisher::HostBridge::current().call("SetPolicy", PolicyManagerName, SetMethod, testValue);
+    engine::HostBridge::current().call("SetPolicy", PolicyManagerName, SetMethod, testValue);
 }
 
 void PolicyManager::setPolicy(std::string value) { hideOnMinusOne(value); }
 
-void PolicyManager::Policy() { publisher::HostBridge::current().call("Policy"); }
+void PolicyManager::Policy() { engine::HostBridge::current().call("Policy"); }
 
 void PolicyManager::query() { SetPolicy(gameObject().name(), "setPolicy", TestValue); }
 

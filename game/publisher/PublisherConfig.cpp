@@ -1,11 +1,11 @@
 #include "game/publisher/PublisherConfig.h"
 
-#include <fstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/platform/FileReader.h"
 
 namespace publisher {
 namespace {
@@ -44,18 +44,21 @@ PublisherConfig parse(const nlohmann::json& j) {
 }  // namespace
 
 PublisherConfig PublisherConfig::load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    std::string text;
+    std::string problem;
+    if (!engine::FileReader::readText(file.string(), text, problem)) {
         engine::Log::error(file.string() + ": cannot be read");
         return {};
     }
     try {
-        return parse(nlohmann::json::parse(in));
+        return parse(nlohmann::json::parse(text));
     } catch (const std::exception& e) {
         engine::Log::error(file.string() + ": " + e.what());
         return {};
     }
 }
+
+engine::DesktopHost::Config PublisherConfig::desktopHost() const { return {desktopAnswers, "ADSS", "RVCallBack"}; }
 
 const PublisherConfig& PublisherConfig::current() { return gCurrent; }
 

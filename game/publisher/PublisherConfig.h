@@ -3,6 +3,8 @@
 #include <map>
 #include <string>
 
+#include "engine/platform/DesktopHost.h"
+
 namespace publisher {
 
 // The publisher layer's settings, from content/publisher.json:
@@ -22,6 +24,9 @@ struct PublisherConfig {
     // Reads the file; on any problem logs one error line naming the file
     // and returns the defaults.
     static PublisherConfig load(const std::filesystem::path& file);
+    // The desktop host's settings: these answers, and a closed reward
+    // advert reported to ADSS's RVCallBack.
+    engine::DesktopHost::Config desktopHost() const;
     // The settings in use (the defaults until set).
     static const PublisherConfig& current();
     static void setCurrent(PublisherConfig config);

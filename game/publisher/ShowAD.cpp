@@ -5,9 +5,9 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "game/common/StoredSettings.h"
 #include "game/publisher/ADSS.h"
 #include "game/publisher/AreaAdMgr.h"
-#include "game/flow/StoredSettings.h"
 
 int ShowAD::ADtpeyNum = 0;
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Runtime.h"
-#include "game/flow/StoredSettings.h"
+#include "game/common/StoredSettings.h"
 
 namespace {
 const auto reg = engine::registerComponent<homeSrc>("homeSrc").op("开始游戏", &homeSrc::开始游戏);

@@ -1,10 +1,18 @@
 #pragma once
-// Helpers for the platform tests: a temporary folder per test and a capture
-// of the log's lines.
+// Helpers for the platform tests: a temporary folder per test, a capture
+// of the log's lines and a way to run a check where file permissions bind.
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -87,5 +95,36 @@ public:
 private:
     std::vector<Line> lines_;
 };
+
+// Runs `check` as a user whom file permissions bind. Not root: right here.
+// Root: in a forked child that hands `folder` to the user "nobody" and drops
+// to it; the child prints its own failures, and they fail the test here.
+// Returns why nothing ran (root with no user to drop to), else "".
+inline std::string runUnprivileged(const std::filesystem::path& folder, const std::function<void()>& check) {
+    if (::geteuid() != 0) {
+        check();
+        return {};
+    }
+    const passwd* nobody = ::getpwnam("nobody");
+    if (!nobody) return "running as root, and there is no user \"nobody\" to drop to";
+    const uid_t uid = nobody->pw_uid;
+    const gid_t gid = nobody->pw_gid;
+    if (::chown(folder.c_str(), uid, gid) != 0) return "cannot hand the test folder to nobody: " + std::string(std::strerror(errno));
+    constexpr int kCannotDrop = 77;
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid < 0) return "cannot fork: " + std::string(std::strerror(errno));
+    if (pid == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0 || ::geteuid() == 0) ::_exit(kCannotDrop);
+        check();
+        std::fflush(nullptr);
+        ::_exit(::testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    if (::waitpid(pid, &status, 0) != pid) return "lost the unprivileged child";
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kCannotDrop) return "running as root, and cannot drop to nobody";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the check as nobody failed (its lines are above)";
+    return {};
+}
 
 }  // namespace sdtest

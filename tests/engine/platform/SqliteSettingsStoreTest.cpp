@@ -460,31 +460,36 @@ TEST_F(SqliteSettings, AFolderInPlaceOfTheFileIsLeftAlone) {
     EXPECT_EQ(log_.errorsWith({"not a regular file"}), 1) << log_.allErrors();
 }
 
+// File permissions do not bind root: these run as an unprivileged user.
 TEST_F(SqliteSettings, ReadOnlyFileIsReadButNotMovedOrChanged) {
-    if (::geteuid() == 0) GTEST_SKIP() << "file permissions do not bind root";
-    {
-        auto store = open(Outcome::Created);
-        store->setInt("Coin", 9);
-    }
-    ::chmod(file().c_str(), 0444);
-    auto store = open(Outcome::InMemory);
-    EXPECT_EQ(store->getInt("Coin", 0), 9);
-    store->setInt("Coin", 10);
-    EXPECT_EQ(store->getInt("Coin", 0), 10);
-    EXPECT_EQ(log_.errorsWith({"read-only"}), 1) << log_.allErrors();
-    EXPECT_TRUE(filesStartingWith("settings.db.corrupt").empty());
+    const std::string notRun = sdtest::runUnprivileged(dir_.path(), [&] {
+        {
+            auto store = open(Outcome::Created);
+            store->setInt("Coin", 9);
+        }
+        ASSERT_EQ(::chmod(file().c_str(), 0444), 0);
+        auto store = open(Outcome::InMemory);
+        EXPECT_EQ(store->getInt("Coin", 0), 9);
+        store->setInt("Coin", 10);
+        EXPECT_EQ(store->getInt("Coin", 0), 10);
+        EXPECT_EQ(log_.errorsWith({"read-only"}), 1) << log_.allErrors();
+        EXPECT_TRUE(filesStartingWith("settings.db.corrupt").empty());
+    });
+    if (!notRun.empty()) GTEST_SKIP() << notRun;
 }
 
 TEST_F(SqliteSettings, UnreadableFileIsMovedAside) {
-    if (::geteuid() == 0) GTEST_SKIP() << "file permissions do not bind root";
-    {
-        auto store = open(Outcome::Created);
-        store->setInt("Coin", 9);
-    }
-    ::chmod(file().c_str(), 0);
-    auto store = open(Outcome::Recovered);
-    EXPECT_NE(report_.problem.find("cannot be read"), std::string::npos) << report_.problem;
-    expectMovedAsideAndFresh(std::move(store), "");
+    const std::string notRun = sdtest::runUnprivileged(dir_.path(), [&] {
+        {
+            auto store = open(Outcome::Created);
+            store->setInt("Coin", 9);
+        }
+        ASSERT_EQ(::chmod(file().c_str(), 0), 0);
+        auto store = open(Outcome::Recovered);
+        EXPECT_NE(report_.problem.find("cannot be read"), std::string::npos) << report_.problem;
+        expectMovedAsideAndFresh(std::move(store), "");
+    });
+    if (!notRun.empty()) GTEST_SKIP() << notRun;
 }
 
 // Another program holding the file exclusively (a second copy of the game)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/FontList.h"
 #include "engine/render/Framebuffer.h"
 #include "engine/render/GlyphCache.h"
 #include "engine/render/Painter.h"
@@ -18,13 +19,21 @@ int inkedPixels(const Framebuffer& frame) {
     return n;
 }
 
+// The faces the shipped content lists: Latin first, then Chinese.
+std::vector<std::string> shippedFaces() {
+    std::vector<std::string> paths;
+    std::string error;
+    EXPECT_TRUE(FontList::read(SD_SOURCE_DIR "/content", paths, error)) << error;
+    return paths;
+}
+
 struct Label {
     GlyphCache glyphs;
     Framebuffer frame{240, 80};
     Painter painter{frame, glyphs};
     TextLayout layout;
 
-    explicit Label(std::string primary = GlyphCache::kPrimaryFont) : glyphs(std::move(primary)) {}
+    explicit Label(const std::vector<std::string>& faces = shippedFaces()) : glyphs(faces) {}
     int draw(std::string_view text, TextAlignment alignment = TextAlignment::MiddleCenter) {
         frame.clear(Color::black());
         if (!layout.matches(glyphs, text, 32, {240, 80}, alignment)) layout.build(glyphs, text, 32, {240, 80}, alignment);
@@ -84,10 +93,10 @@ TEST(TextRendering, BadUtf8AndMissingFontsNeverCrash) {
         EXPECT_GT(label.draw("ok \xff\xfe end \xe4\xb8"), 0);
     }
     test::ErrorLog log;
-    Label broken("/no/such/font.ttf");
+    Label broken({"/no/such/font.ttf", shippedFaces().at(1)});
     EXPECT_TRUE(log.contains("/no/such/font.ttf"));
     EXPECT_GT(broken.draw("still drawn by the fallback"), 0);
-    GlyphCache none("/no/such/font.ttf", "/nor/this.ttc");
+    GlyphCache none({"/no/such/font.ttf", "/nor/this.ttc"});
     EXPECT_FALSE(none.hasFont());
     EXPECT_EQ(none.glyphIndex('A', 20), -1);
 }

@@ -2,13 +2,13 @@
 
 #include <thread>
 
+#include "engine/platform/DesktopHost.h"
+#include "engine/platform/HeadlessAdPresenter.h"
+#include "engine/platform/HostInbox.h"
+#include "game/common/StoredSettings.h"
 #include "game/publisher/ADSS.h"
 #include "game/publisher/AreaAdMgr.h"
-#include "game/publisher/DesktopHost.h"
-#include "game/publisher/HeadlessAdPresenter.h"
-#include "game/publisher/HostInbox.h"
 #include "game/publisher/MyHelper.h"
-#include "game/flow/StoredSettings.h"
 #include "game/publisher/ShowAD.h"
 #include "tests/game/publisher/PublisherTestSupport.h"
 
@@ -101,23 +101,23 @@ TEST_F(AdFacade, HomeLoadsTheHomeScene) {
 // The desktop host end to end: the stand-in advert, its close button, and
 // the reward reported back on the main thread.
 TEST_F(AdFacade, DesktopRewardAdvertReportsTheRewardOnTheMainThread) {
-    publisher::HeadlessAdPresenter presenter;
-    publisher::DesktopHost desktop({}, presenter, publisher::HostInbox::instance());
-    publisher::HostBridge::setCurrent(&desktop);
+    engine::HeadlessAdPresenter presenter;
+    engine::DesktopHost desktop(publisher::PublisherConfig{}.desktopHost(), presenter, engine::HostInbox::instance());
+    engine::HostBridge::setCurrent(&desktop);
     ShowAD* ad = screen();
 
     ad->ShowCustomAd();
     ad->Show_JL();
     ASSERT_EQ(presenter.openCount(), 2u);
-    EXPECT_EQ(presenter.oldestKind(), publisher::AdPresenter::Kind::Custom);
+    EXPECT_EQ(presenter.oldestKind(), engine::AdPresenter::Kind::Custom);
     presenter.closeOldest();
-    EXPECT_EQ(presenter.oldestKind(), publisher::AdPresenter::Kind::Reward);
+    EXPECT_EQ(presenter.oldestKind(), engine::AdPresenter::Kind::Reward);
     presenter.closeOldest();
     EXPECT_EQ(Total_Cash.read(), 0) << "the reward waits for the main thread's frame";
     runFrames(1);
     EXPECT_EQ(Total_Cash.read(), 500);
 
-    std::thread([] { publisher::HostInbox::instance().post({"ADSS", "RVCallBack", ""}); }).join();
+    std::thread([] { engine::HostInbox::instance().post({"ADSS", "RVCallBack", ""}); }).join();
     runFrames(1);
     EXPECT_EQ(Total_Cash.read(), 1000);
     EXPECT_TRUE(log.has("host call ShowAD_JL"));
@@ -125,8 +125,8 @@ TEST_F(AdFacade, DesktopRewardAdvertReportsTheRewardOnTheMainThread) {
 
 TEST_F(AdFacade, HostMessageWithNoReceiverIsAnErrorLine) {
     rt.createObject("Plain");
-    publisher::HostInbox::instance().post({"Nobody", "RVCallBack", ""});
-    publisher::HostInbox::instance().post({"Plain", "RVCallBack", "x"});
+    engine::HostInbox::instance().post({"Nobody", "RVCallBack", ""});
+    engine::HostInbox::instance().post({"Plain", "RVCallBack", "x"});
     runFrames(1);
     EXPECT_EQ(log.errors().size(), 2u);
 }

@@ -8,8 +8,8 @@
 #include <optional>
 
 #include "engine/core/Random.h"
+#include "game/common/StoredSettings.h"
 #include "game/publisher/AdMore.h"
-#include "game/flow/StoredSettings.h"
 #include "tests/game/publisher/PublisherTestSupport.h"
 
 using namespace pubtest;

@@ -8,7 +8,7 @@
 #include <ctime>
 
 #include "engine/core/Time.h"
-#include "game/publisher/HostInbox.h"
+#include "engine/platform/HostInbox.h"
 
 namespace pubtest {
 
@@ -85,14 +85,14 @@ bool FakeUi::interactable(engine::GameObject* button) const {
 
 PublisherTest::PublisherTest() {
     engine::Settings::setStore(&store);
-    publisher::HostBridge::setCurrent(&host);
+    engine::HostBridge::setCurrent(&host);
     publisher::PublisherConfig::setCurrent({});
     rt.setSceneSource(&scenes);
-    rt.addSystem(&publisher::HostInbox::instance());
+    rt.addSystem(&engine::HostInbox::instance());
 }
 
 PublisherTest::~PublisherTest() {
-    publisher::HostBridge::setCurrent(nullptr);
+    engine::HostBridge::setCurrent(nullptr);
     publisher::PublisherConfig::setCurrent({});
     publisher::PublisherClock::setSource({});
     engine::Settings::setStore(nullptr);

@@ -14,9 +14,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/platform/HostBridge.h"
 #include "engine/platform/MemorySettingsStore.h"
 #include "engine/platform/Settings.h"
-#include "game/publisher/HostBridge.h"
 #include "game/publisher/PublisherClock.h"
 #include "game/publisher/PublisherConfig.h"
 #include "game/publisher/UiBindings.h"
@@ -43,7 +43,7 @@ private:
 };
 
 // Records every host call as "Method" or "Method(object,reply,value)".
-class RecordingHost final : public publisher::HostBridge {
+class RecordingHost final : public engine::HostBridge {
 public:
     std::vector<std::string> calls;
     void call(std::string_view method) override { calls.emplace_back(method); }
@@ -77,7 +77,7 @@ private:
 class RecordingScenes final : public engine::SceneSource {
 public:
     std::vector<std::string> loaded;
-    bool buildScene(engine::Runtime&, const std::string& name) override {
+    bool buildScene(engine::Runtime&, const std::string& name, std::vector<engine::GameObject*>&) override {
         loaded.push_back(name);
         return true;
     }

@@ -10,19 +10,19 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/data/Content.h"
+#include "engine/platform/DesktopHost.h"
+#include "engine/platform/HeadlessAdPresenter.h"
+#include "engine/platform/HostBridge.h"
+#include "engine/platform/HostInbox.h"
 #include "engine/platform/MemorySettingsStore.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/PointerDispatcher.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/flow/StoredSettings.h"
+#include "game/common/StoredSettings.h"
 #include "game/publisher/AdMore.h"
-#include "game/publisher/DesktopHost.h"
 #include "game/publisher/EngineUiBindings.h"
-#include "game/publisher/HeadlessAdPresenter.h"
-#include "game/publisher/HostBridge.h"
-#include "game/publisher/HostInbox.h"
 #include "game/publisher/PanelAdPresenter.h"
 #include "game/publisher/PublisherConfig.h"
 #include "game/publisher/UiBindings.h"
@@ -35,9 +35,9 @@ class RecordingContent final : public engine::SceneSource {
 public:
     explicit RecordingContent(engine::Content& content) : content_(content) {}
     std::vector<std::string> asked;
-    bool buildScene(engine::Runtime& runtime, const std::string& name) override {
+    bool buildScene(engine::Runtime& runtime, const std::string& name, std::vector<engine::GameObject*>& roots) override {
         asked.push_back(name);
-        return content_.buildScene(runtime, name);
+        return content_.buildScene(runtime, name, roots);
     }
     std::string sceneAt(int index) const override { return content_.sceneAt(index); }
     int buildIndexOf(const std::string& name) const override { return content_.buildIndexOf(name); }
@@ -53,27 +53,28 @@ protected:
           scenes(content),
           render(engine::RenderSystem::createHeadless(960, 540)),
           pointers(*render),
-          host(publisher::PublisherConfig::load(SD_SOURCE_DIR "/content/publisher.json").desktopAnswers, ads,
-               publisher::HostInbox::instance()) {
+          host(publisher::PublisherConfig::load(SD_SOURCE_DIR "/content/publisher.json").desktopHost(), ads,
+               engine::HostInbox::instance()) {
         engine::Log::setEcho(false);
         engine::Settings::setStore(&store);
         std::string error;
         EXPECT_TRUE(content.loadProject(error)) << error;
         content.makeCurrent();
+        render->loadFonts(SD_SOURCE_DIR "/content");
         publisher::PublisherConfig::setCurrent(
             publisher::PublisherConfig::load(SD_SOURCE_DIR "/content/publisher.json"));
-        publisher::HostBridge::setCurrent(&host);
+        engine::HostBridge::setCurrent(&host);
         publisher::EngineUiBindings::install();
         rt.setSceneSource(&scenes);
         rt.addSystem(render.get());
-        rt.addSystem(&publisher::HostInbox::instance());
+        rt.addSystem(&engine::HostInbox::instance());
     }
     ~Screens() override {
         rt.destroyAll();
-        rt.removeSystem(&publisher::HostInbox::instance());
+        rt.removeSystem(&engine::HostInbox::instance());
         rt.removeSystem(render.get());
         publisher::UiBindings::current() = {};
-        publisher::HostBridge::setCurrent(nullptr);
+        engine::HostBridge::setCurrent(nullptr);
         publisher::PublisherConfig::setCurrent({});
         engine::Settings::setStore(nullptr);
         engine::Log::setEcho(true);
@@ -153,8 +154,8 @@ protected:
     engine::Runtime rt;
     std::unique_ptr<engine::RenderSystem> render;
     engine::PointerDispatcher pointers;
-    publisher::HeadlessAdPresenter ads;
-    publisher::DesktopHost host;
+    engine::HeadlessAdPresenter ads;
+    engine::DesktopHost host;
 };
 
 // Text is drawn where the title is: some white, far from a filled box.
@@ -173,7 +174,7 @@ TEST_F(Screens, EachScreenRendersItsTitle) {
         {"Home", "/HomeCanvas/Title"},
         {"Home", "/HomeCanvas/StartButton/Label"},
         {"Home", "/奖励界面/抽奖/主抽奖/领取/Label"},
-        {"Menu", "/MenuCanvas/HomeButton/Label"},
+        {"Menu", "/MenuCanvas/MainPanel/HomeButton/Label"},
     };
     for (const auto& c : cases) {
         open(c.scene);
@@ -208,7 +209,7 @@ TEST_F(Screens, RefusingStaysAndAgreeingLoadsTheMenu) {
 
 TEST_F(Screens, MenuAndHomeLeadToEachOther) {
     open("Menu");
-    click("/MenuCanvas/HomeButton");
+    click("/MenuCanvas/MainPanel/HomeButton");
     ASSERT_EQ(rt.sceneName(), "Home");
     EXPECT_TRUE(object("/奖励界面/主页")->activeInHierarchy());
     click("/HomeCanvas/BackButton");
@@ -242,12 +243,12 @@ TEST_F(Screens, AdvertPanelShowsAndItsCloseButtonReportsOnce) {
     open("Menu");
     publisher::PanelAdPresenter presenter;
     int closed = 0;
-    presenter.show(publisher::AdPresenter::Kind::Reward, [&] { ++closed; });
+    presenter.show(engine::AdPresenter::Kind::Reward, [&] { ++closed; });
     frames(1);
     expectTextDrawn(whiteShare("/AdvertPanel/Title"), "advert title");
     EXPECT_EQ(text("/AdvertPanel/Kind"), "激励视频广告");
     // The panel takes the clicks meant for the menu below it.
-    click("/MenuCanvas/HomeButton");
+    click("/MenuCanvas/MainPanel/HomeButton");
     EXPECT_EQ(rt.sceneName(), "Menu");
     EXPECT_EQ(scenes.asked.size(), 1u);
 

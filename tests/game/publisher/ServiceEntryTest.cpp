@@ -3,14 +3,14 @@
 #include <functional>
 
 #include "engine/core/Log.h"
-#include "game/publisher/DesktopHost.h"
+#include "engine/platform/DesktopHost.h"
+#include "engine/platform/HeadlessAdPresenter.h"
+#include "engine/platform/HostInbox.h"
+#include "game/common/StoredSettings.h"
 #include "game/publisher/EmailManager.h"
-#include "game/publisher/HeadlessAdPresenter.h"
 #include "game/publisher/HWZhuXiao.h"
-#include "game/publisher/HostInbox.h"
 #include "game/publisher/MoreGameManager.h"
 #include "game/publisher/PolicyManager.h"
-#include "game/flow/StoredSettings.h"
 #include "game/publisher/Splansh2024.h"
 #include "game/publisher/VivoStart.h"
 #include "game/publisher/homeSrc.h"
@@ -25,7 +25,7 @@ namespace {
 class Entries : public PublisherTest {
 protected:
     void answer(const std::string& object, const std::string& method, const std::string& value) {
-        publisher::HostInbox::instance().post({object, method, value});
+        engine::HostInbox::instance().post({object, method, value});
         runFrames(1);
     }
     FakeUi ui;
@@ -80,9 +80,9 @@ TEST_F(Entries, AnswerMinusOneHidesTheEntryAndOtherAnswersChangeNothing) {
 }
 
 TEST_F(Entries, DesktopHostAnswersOnlyTheConfiguredQueries) {
-    publisher::HeadlessAdPresenter presenter;
-    publisher::DesktopHost desktop({{"SetPolicy", "-1"}}, presenter, publisher::HostInbox::instance());
-    publisher::HostBridge::setCurrent(&desktop);
+    engine::HeadlessAdPresenter presenter;
+    engine::DesktopHost desktop({.answers = {{"SetPolicy", "-1"}}}, presenter, engine::HostInbox::instance());
+    engine::HostBridge::setCurrent(&desktop);
     GameObject* policy = rt.createObject("Policy");
     policy->addComponent<PolicyManager>();
     GameObject* more = rt.createObject("More");

@@ -5,7 +5,7 @@
 
 #include "engine/core/FrameSystem.h"
 
-namespace publisher {
+namespace engine {
 
 // A call from the host into the game: a named operation of the components
 // on a named object, with one text.
@@ -18,7 +18,7 @@ struct HostMessage {
 // The host's calls into the game. The host may post from any thread; the
 // messages are delivered on the main thread, at the start of each frame
 // (add the inbox to the runtime with Runtime::addSystem).
-class HostInbox final : public engine::FrameSystem {
+class HostInbox final : public FrameSystem {
 public:
     static HostInbox& instance();
 
@@ -33,4 +33,4 @@ private:
     std::vector<HostMessage> pending_;
 };
 
-}  // namespace publisher
+}  // namespace engine

@@ -4,7 +4,7 @@
 #include <string>
 #include <thread>
 
-namespace publisher {
+namespace engine {
 
 // One HTTPS GET on a worker thread, with the peer's certificate and host
 // name checked. The routine that made it polls done() once per frame and
@@ -37,4 +37,4 @@ private:
     std::thread worker_;
 };
 
-}  // namespace publisher
+}  // namespace engine

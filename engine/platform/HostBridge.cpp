@@ -1,6 +1,6 @@
-#include "game/publisher/HostBridge.h"
+#include "engine/platform/HostBridge.h"
 
-namespace publisher {
+namespace engine {
 namespace {
 
 // No host (a plain desktop run before one is set): calls go nowhere, as a
@@ -20,4 +20,4 @@ HostBridge& HostBridge::current() { return *gHost; }
 
 void HostBridge::setCurrent(HostBridge* host) { gHost = host ? host : &gNoHost; }
 
-}  // namespace publisher
+}  // namespace engine

@@ -1,10 +1,10 @@
 #pragma once
 #include <functional>
 
-namespace publisher {
+namespace engine {
 
 // Shows the desktop host's stand-in adverts: a panel with a close button.
-// The UI binds a real panel; HeadlessAdPresenter serves headless runs.
+// The game binds a real panel; HeadlessAdPresenter serves headless runs.
 class AdPresenter {
 public:
     enum class Kind { Custom, Reward, Video };
@@ -15,4 +15,4 @@ public:
     virtual void show(Kind kind, std::function<void()> onClosed) = 0;
 };
 
-}  // namespace publisher
+}  // namespace engine

@@ -2,9 +2,9 @@
 #ifdef __ANDROID__
 #include <string_view>
 
-#include "game/publisher/HostBridge.h"
+#include "engine/platform/HostBridge.h"
 
-namespace publisher {
+namespace engine {
 
 // The host activity on Android, reached through JNI: SDL's activity object,
 // a method looked up by name, called with no argument or with three texts.
@@ -19,5 +19,5 @@ public:
               std::string_view testValue) override;
 };
 
-}  // namespace publisher
+}  // namespace engine
 #endif

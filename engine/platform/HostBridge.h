@@ -1,7 +1,7 @@
 #pragma once
 #include <string_view>
 
-namespace publisher {
+namespace engine {
 
 // The host application's activity, called by method name. Calls are
 // fire-and-forget: nothing is returned, failures are swallowed. The host
@@ -21,4 +21,4 @@ public:
     static void setCurrent(HostBridge* host);
 };
 
-}  // namespace publisher
+}  // namespace engine

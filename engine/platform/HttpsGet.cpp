@@ -1,4 +1,4 @@
-#include "game/publisher/HttpsGet.h"
+#include "engine/platform/HttpsGet.h"
 
 #include <curl/curl.h>
 
@@ -6,7 +6,7 @@
 #include <mutex>
 #include <utility>
 
-namespace publisher {
+namespace engine {
 
 struct HttpsGet::Transfer {
     std::string url;
@@ -104,4 +104,4 @@ const std::string& HttpsGet::error() const { return transfer_->error; }
 
 const std::string& HttpsGet::body() const { return transfer_->body; }
 
-}  // namespace publisher
+}  // namespace engine

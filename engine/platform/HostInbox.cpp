@@ -1,4 +1,4 @@
-#include "game/publisher/HostInbox.h"
+#include "engine/platform/HostInbox.h"
 
 #include <utility>
 
@@ -6,25 +6,25 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 
-namespace publisher {
+namespace engine {
 namespace {
 
-void deliverOne(engine::Runtime& runtime, const HostMessage& m) {
-    engine::GameObject* target = runtime.find(m.objectName);
+void deliverOne(Runtime& runtime, const HostMessage& m) {
+    GameObject* target = runtime.find(m.objectName);
     if (!target) {
-        engine::Log::error("host message " + m.method + ": no active object named '" + m.objectName + "'");
+        Log::error("host message " + m.method + ": no active object named '" + m.objectName + "'");
         return;
     }
     bool received = false;
     // The operation may change the object's components: walk by index.
     for (size_t i = 0; i < target->components().size(); ++i) {
-        engine::Component* c = target->components()[i].get();
-        const engine::OperationInfo* op = c->type() ? c->type()->operation(m.method) : nullptr;
+        Component* c = target->components()[i].get();
+        const OperationInfo* op = c->type() ? c->type()->operation(m.method) : nullptr;
         if (!op) continue;
         received = true;
-        op->call(*c, engine::Value{m.argument});
+        op->call(*c, Value{m.argument});
     }
-    if (!received) engine::Log::error("host message " + m.method + ": no receiver on '" + target->path() + "'");
+    if (!received) Log::error("host message " + m.method + ": no receiver on '" + target->path() + "'");
 }
 
 }  // namespace
@@ -40,14 +40,14 @@ void HostInbox::post(HostMessage message) {
 }
 
 void HostInbox::deliver() {
-    if (!engine::Runtime::hasCurrent()) return;
+    if (!Runtime::hasCurrent()) return;
     std::vector<HostMessage> batch;
     {
         std::lock_guard lock(mutex_);
         batch.swap(pending_);
     }
-    engine::Runtime& runtime = engine::Runtime::current();
+    Runtime& runtime = Runtime::current();
     for (const HostMessage& m : batch) deliverOne(runtime, m);
 }
 
-}  // namespace publisher
+}  // namespace engine

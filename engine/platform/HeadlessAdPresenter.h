@@ -3,9 +3,9 @@
 #include <deque>
 #include <functional>
 
-#include "game/publisher/AdPresenter.h"
+#include "engine/platform/AdPresenter.h"
 
-namespace publisher {
+namespace engine {
 
 // Adverts with no window: each one stays open until it is told to close.
 class HeadlessAdPresenter final : public AdPresenter {
@@ -26,4 +26,4 @@ private:
     std::deque<Open> open_;
 };
 
-}  // namespace publisher
+}  // namespace engine

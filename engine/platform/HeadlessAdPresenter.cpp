@@ -1,8 +1,8 @@
-#include "game/publisher/HeadlessAdPresenter.h"
+#include "engine/platform/HeadlessAdPresenter.h"
 
 #include <utility>
 
-namespace publisher {
+namespace engine {
 
 void HeadlessAdPresenter::show(Kind kind, std::function<void()> onClosed) {
     open_.push_back({kind, std::move(onClosed)});
@@ -16,4 +16,4 @@ bool HeadlessAdPresenter::closeOldest() {
     return true;
 }
 
-}  // namespace publisher
+}  // namespace engine

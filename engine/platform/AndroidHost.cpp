@@ -1,18 +1,14 @@
 #ifdef __ANDROID__
-#include "game/publisher/AndroidHost.h"
+#include "engine/platform/AndroidHost.h"
 
+#include <SDL_system.h>
 #include <jni.h>
 
 #include <string>
 
-#include "game/publisher/HostInbox.h"
+#include "engine/platform/HostInbox.h"
 
-// SDL's JNI access (SDL_system.h), declared here so that game code needs no
-// SDL headers; the app links SDL.
-extern "C" void* SDL_AndroidGetJNIEnv(void);
-extern "C" void* SDL_AndroidGetActivity(void);
-
-namespace publisher {
+namespace engine {
 namespace {
 
 // Runs fn(env, activity, activityClass) when the activity is there, then
@@ -68,12 +64,12 @@ void AndroidHost::call(std::string_view method, std::string_view objectName, std
     });
 }
 
-}  // namespace publisher
+}  // namespace engine
 
 // The host's calls into the game, from any Java thread.
 extern "C" JNIEXPORT void JNICALL Java_org_stickduel_publisher_HostInbox_post(JNIEnv* env, jclass, jstring object,
                                                                               jstring method, jstring argument) {
-    publisher::HostInbox::instance().post(
-        {publisher::toString(env, object), publisher::toString(env, method), publisher::toString(env, argument)});
+    engine::HostInbox::instance().post(
+        {engine::toString(env, object), engine::toString(env, method), engine::toString(env, argument)});
 }
 #endif
