@@ -3,11 +3,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/core/Transform.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "game/common/DuelScenes.h"
 #include "game/common/ObjectNames.h"
-#include "game/flow/DuelScenes.h"
 #include "game/flow/twoPlayerGameManagement.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/bots/BotAssistZone.h"
+#include "game/common/BotAssistZone.h"
 
 namespace engine {
 struct Collider2D;
@@ -16,7 +16,7 @@ public:
 private:
     static const bool registered_;
 
-    bool pushedThisStep(const aiControl& bot) const;
+    bool pushedThisStep(const AssistedBot& bot) const;
 
     double pushedAt_ = -1.0;
 };

@@ -449,6 +449,8 @@ void aiControl::Dead() {
     clearHits();
 }
 
+engine::Rigidbody2D* aiControl::centreOfMass() const { return centerOfMass.get(); }
+
 void aiControl::Move(float x) { moveVector.x = x; }
 
 void aiControl::Jump(float y) { moveVector.y = y; }

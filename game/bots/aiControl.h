@@ -172,6 +172,11 @@ public:
     void destroyGun() override;
     void Dead() override;
     void setHasWeapon(bool armed) override { hasWeapon = armed; }
+    bool wantsUp() const override { return goUp; }
+    void setWantsUp(bool up) override { goUp = up; }
+    void stopWalking() override { moveVector.x = 0.0f; }
+    void setInAir(bool carried) override { inAir = carried; }
+    engine::Rigidbody2D* centreOfMass() const override;
 
     void start() override;
     void update() override;

@@ -2,7 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "game/bots/BotLookup.h"
+#include "game/common/BotLookup.h"
 #include "game/common/Tags.h"
 
 const bool WallForceIn::registered_ = [] {
@@ -23,22 +23,22 @@ void WallForceIn::onTriggerEnter2D(engine::Collider2D& other) { noteWeapon(other
 
 void WallForceIn::onTriggerStay2D(engine::Collider2D& other) {
     if (noteWeapon(other, true) || workonce || gun) return;
-    if (aiControl* bot = BotLookup::botOfShape(other)) lift(*bot);
+    if (AssistedBot* bot = BotLookup::botOfShape(other)) lift(*bot);
 }
 
-void WallForceIn::lift(aiControl& bot) {
+void WallForceIn::lift(AssistedBot& bot) {
     aicontrol = &bot;
-    if (isProblem) bot.goUp = true;
-    if (!bot.goUp) return;
-    bot.moveVector.x = 0.0f;
-    bot.inAir = true;
-    if (bot.centerOfMass) bot.centerOfMass->addForce({0.0f, force});
+    if (isProblem) bot.setWantsUp(true);
+    if (!bot.wantsUp()) return;
+    bot.stopWalking();
+    bot.setInAir(true);
+    if (engine::Rigidbody2D* centre = bot.centreOfMass()) centre->addForce({0.0f, force});
 }
 
 void WallForceIn::onTriggerExit2D(engine::Collider2D& other) {
     if (noteWeapon(other, false)) return;
-    aiControl* bot = BotLookup::botOfShape(other);
+    AssistedBot* bot = BotLookup::botOfShape(other);
     if (!bot) return;
-    if (isProblem) bot->goUp = false;
-    bot->inAir = false;
+    if (isProblem) bot->setWantsUp(false);
+    bot->setInAir(false);
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/bots/BotAssistZone.h"
+#include "game/common/BotAssistZone.h"
 
 namespace engine {
 struct Collider2D;
@@ -23,5 +23,5 @@ private:
     static const bool registered_;
 
     bool noteWeapon(const engine::Collider2D& other, bool inside);
-    void lift(aiControl& bot);
+    void lift(AssistedBot& bot);
 };

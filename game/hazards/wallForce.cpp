@@ -3,7 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "game/bots/BotLookup.h"
+#include "game/common/BotLookup.h"
 
 const bool wallForce::registered_ = [] {
     registerZone<wallForce>("wallForce");
@@ -12,8 +12,8 @@ const bool wallForce::registered_ = [] {
 
 void wallForce::onCollisionEnter2D(const engine::Collision2D& contact) {
     if (workonce || !contact.otherCollider) return;
-    aiControl* bot = BotLookup::botOfShape(*contact.otherCollider);
+    AssistedBot* bot = BotLookup::botOfShape(*contact.otherCollider);
     if (!bot) return;
     aicontrol = bot;
-    if (bot->centerOfMass) bot->centerOfMass->addForce({0.0f, force});
+    if (engine::Rigidbody2D* centre = bot->centreOfMass()) centre->addForce({0.0f, force});
 }

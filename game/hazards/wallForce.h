@@ -1,5 +1,5 @@
 #pragma once
-#include "game/bots/BotAssistZone.h"
+#include "game/common/BotAssistZone.h"
 
 namespace engine {
 struct Collision2D;

@@ -2,7 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "game/bots/BotLookup.h"
+#include "game/common/BotLookup.h"
 
 const bool wallL_R::registered_ = [] {
     registerZone<wallL_R>("wallL_R");
@@ -11,9 +11,9 @@ const bool wallL_R::registered_ = [] {
 
 void wallL_R::onTriggerStay2D(engine::Collider2D& other) {
     if (workonce) return;
-    aiControl* bot = BotLookup::botOfShape(other);
+    AssistedBot* bot = BotLookup::botOfShape(other);
     if (!bot) return;
     aicontrol = bot;
-    bot->moveVector.x = 0.0f;
-    if (bot->centerOfMass) bot->centerOfMass->addForce({-force, 0.0f});
+    bot->stopWalking();
+    if (engine::Rigidbody2D* centre = bot->centreOfMass()) centre->addForce({-force, 0.0f});
 }

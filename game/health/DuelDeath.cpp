@@ -3,8 +3,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "game/common/MatchFlow.h"
 #include "game/common/ObjectNames.h"
-#include "game/flow/twoPlayerGameManagement.h"
 #include "game/health/PlayerHealth.h"
 
 namespace DuelDeath {
@@ -19,17 +19,17 @@ bool alive(const engine::GameObject* opponent) {
 
 }  // namespace
 
-engine::GameObject* opponentOf(const engine::GameObject& fighter, const twoPlayerGameManagement* flow) {
+engine::GameObject* opponentOf(const engine::GameObject& fighter, const MatchFlow* flow) {
     const std::string& name = fighter.name();
     engine::Runtime& runtime = fighter.runtime();
     if (name == ObjectNames::Player1) {
-        return runtime.find(flow && flow->twoplayermode ? ObjectNames::Player2 : ObjectNames::Bot);
+        return runtime.find(flow && flow->isTwoPlayerMode() ? ObjectNames::Player2 : ObjectNames::Bot);
     }
     if (name == ObjectNames::Player2 || name == ObjectNames::Bot) return runtime.find(ObjectNames::Player1);
     return nullptr;
 }
 
-void report(const engine::GameObject& fighter, const engine::GameObject* opponent, twoPlayerGameManagement* flow,
+void report(const engine::GameObject& fighter, const engine::GameObject* opponent, MatchFlow* flow,
             engine::AudioSource* audioSource, const std::string& diesound) {
     const std::string& name = fighter.name();
     if (name == ObjectNames::Player1 && alive(opponent)) {

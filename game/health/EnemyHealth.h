@@ -15,7 +15,7 @@ class FlopkinController;
 }  // namespace Flopkins
 class BotBrain;
 class CampaignFlow;
-class twoPlayerGameManagement;
+class MatchFlow;
 
 // The health of a campaign level enemy, shown as a bar and five hearts.
 // Same entry points and death as the fighter health, without effects or
@@ -26,7 +26,7 @@ private:
     engine::Ref<Flopkins::FlopkinController> FlopkinController;
 
 public:
-    engine::Ref<::twoPlayerGameManagement> twoPlayerGameManagement;
+    engine::Ref<MatchFlow> twoPlayerGameManagement;
     engine::Ref<BotBrain> aicontrol;
     float damageKnife = 0.0f;
     float damageRifle = 0.0f;

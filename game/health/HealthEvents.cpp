@@ -9,6 +9,10 @@ void damage(const engine::GameObject& fighter, std::string_view entryPoint, floa
     engine::EventStream::emit("damage", {{"fighter", fighter.name()}, {"entry", entryPoint}, {"health", health}});
 }
 
-void death(const engine::GameObject& fighter) { engine::EventStream::emit("death", {{"fighter", fighter.name()}}); }
+void death(const engine::GameObject& fighter, std::string_view cause) {
+    nlohmann::json fields = {{"fighter", fighter.name()}};
+    if (!cause.empty()) fields["cause"] = cause;
+    engine::EventStream::emit("death", std::move(fields));
+}
 
 }  // namespace HealthEvents

@@ -9,6 +9,7 @@ class GameObject;
 namespace HealthEvents {
 
 void damage(const engine::GameObject& fighter, std::string_view entryPoint, float health);
-void death(const engine::GameObject& fighter);
+// The cause ("gun", "laser", "acid", ...) is left out when none is known.
+void death(const engine::GameObject& fighter, std::string_view cause = {});
 
 }  // namespace HealthEvents

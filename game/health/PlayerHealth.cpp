@@ -8,8 +8,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
+#include "game/common/MatchFlow.h"
 #include "game/common/ObjectNames.h"
-#include "game/flow/twoPlayerGameManagement.h"
 #include "game/health/BotBrain.h"
 #include "game/health/DuelDeath.h"
 #include "game/health/HealthBar.h"
@@ -71,7 +71,7 @@ void PlayerHealth::awake() { healthreturn = health; }
 
 void PlayerHealth::start() {
     engine::GameObject* flow = engine::Runtime::current().find(ObjectNames::GameManagement);
-    twoPlayerGameManagement = flow ? flow->getComponent<::twoPlayerGameManagement>() : nullptr;
+    twoPlayerGameManagement = flow ? flow->getComponent<MatchFlow>() : nullptr;
     enemy = DuelDeath::opponentOf(gameObject(), twoPlayerGameManagement.get());
     audioSource = getComponent<engine::AudioSource>();
     FlopkinController = getComponent<Flopkins::FlopkinController>();
@@ -81,19 +81,29 @@ void PlayerHealth::start() {
 
 void PlayerHealth::update() {
     if (!inSaw) return;
+    cause_ = takeBlame(cause_);
     health -= engine::Time::deltaTime() * healthReduce * kDrainPerSecond;
     HealthBar::show(healthimage.get(), health, healthreturn);
     deadCheck();
 }
 
-void PlayerHealth::takeDamageRifle() { takeDamage(damageRifle, "takeDamageRifle"); }
-void PlayerHealth::takeDamagePistol() { takeDamage(damagePistol, "takeDamagePistol"); }
-void PlayerHealth::takeDamageRocket() { takeDamage(damageRocket, "takeDamageRocket"); }
-void PlayerHealth::takeDamageSniper() { takeDamage(damageSniper, "takeDamageSniper"); }
-void PlayerHealth::takeDamageKnife() { takeDamage(damageKnife, "takeDamageKnife"); }
-void PlayerHealth::takeDamagePunch() { takeDamage(damagePunch / kPunchDivisor, "takeDamagePunch"); }
+void PlayerHealth::takeDamageRifle() { takeDamage(damageRifle, "takeDamageRifle", "gun"); }
+void PlayerHealth::takeDamagePistol() { takeDamage(damagePistol, "takeDamagePistol", "gun"); }
+void PlayerHealth::takeDamageRocket() { takeDamage(damageRocket, "takeDamageRocket", "gun"); }
+void PlayerHealth::takeDamageSniper() { takeDamage(damageSniper, "takeDamageSniper", "gun"); }
+void PlayerHealth::takeDamageKnife() { takeDamage(damageKnife, "takeDamageKnife", "knife"); }
+void PlayerHealth::takeDamagePunch() { takeDamage(damagePunch / kPunchDivisor, "takeDamagePunch", "punch"); }
 
-void PlayerHealth::takeDamage(float amount, std::string_view entryPoint) {
+void PlayerHealth::blame(std::string_view cause) { blamed_ = cause; }
+
+std::string_view PlayerHealth::takeBlame(std::string_view fallback) {
+    const std::string_view cause = blamed_.empty() ? fallback : blamed_;
+    blamed_ = {};
+    return cause;
+}
+
+void PlayerHealth::takeDamage(float amount, std::string_view entryPoint, std::string_view weapon) {
+    cause_ = takeBlame(weapon);
     health -= amount;
     HealthBar::show(healthimage.get(), health, healthreturn);
     play(hitFeedBack);
@@ -102,6 +112,7 @@ void PlayerHealth::takeDamage(float amount, std::string_view entryPoint) {
 }
 
 void PlayerHealth::deadCheck() {
+    cause_ = takeBlame(cause_);
     if (health > 0.0f || alreadydied) return;
     die();
 }
@@ -112,7 +123,7 @@ void PlayerHealth::die() {
     play(DeadFeedBack);
     if (FlopkinController) FlopkinController->isDead = true;
     if (aicontrol) aicontrol->Dead();
-    HealthEvents::death(gameObject());
+    HealthEvents::death(gameObject(), cause_);
     DuelDeath::report(gameObject(), enemy.get(), twoPlayerGameManagement.get(), audioSource.get(), diesound);
 }
 

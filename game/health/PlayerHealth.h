@@ -16,9 +16,9 @@ class Flopkin;
 class FlopkinController;
 }  // namespace Flopkins
 class BotBrain;
+class MatchFlow;
 class RagdollLimb;
 class SplatPainter;
-class twoPlayerGameManagement;
 
 // The health of one duel fighter (and of the campaign's player), on the
 // fighter's top object. Weapons and hazards call its damage entry points;
@@ -51,7 +51,7 @@ private:
     engine::Ref<Flopkins::FlopkinController> FlopkinController;
 
 public:
-    engine::Ref<::twoPlayerGameManagement> twoPlayerGameManagement;
+    engine::Ref<MatchFlow> twoPlayerGameManagement;
     engine::Ref<BotBrain> aicontrol;
     engine::Ref<SplatPainter> cps;
     std::string diesound;
@@ -69,6 +69,10 @@ public:
     void reborn();
     void diexplode();
     void spawnBlood(RagdollLimb& limb, const engine::Collision2D& col);
+    // Names what deals the next damage or death (a hazard calls this right
+    // before it hurts), for the death line of the event record; the entry
+    // points otherwise name their own weapon. A literal: it is kept as is.
+    void blame(std::string_view cause);
 
     void awake() override;
     void start() override;
@@ -77,6 +81,11 @@ public:
 private:
     static const bool registered_;
 
-    void takeDamage(float amount, std::string_view entryPoint);
+    void takeDamage(float amount, std::string_view entryPoint, std::string_view weapon);
+    // The cause named by blame, once, or else the fallback.
+    std::string_view takeBlame(std::string_view fallback);
     void die();
+
+    std::string_view cause_;
+    std::string_view blamed_;
 };

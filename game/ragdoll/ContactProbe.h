@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/core/LayerMask.h"
+#include "engine/core/Object.h"
 #include "engine/core/Vec2.h"
 
 namespace engine {
@@ -15,7 +16,10 @@ struct Collider2D;
 class ContactProbe {
 public:
     bool touches(const engine::Collider2D& own, engine::Vec2 offset, float radius, engine::LayerMask mask);
+    // The shape the last test touched; empty when it touched none.
+    engine::Collider2D* touched() const;
 
 private:
     std::vector<engine::Collider2D*> hits_;  // kept to avoid allocating per test
+    engine::Ref<engine::Collider2D> touched_;
 };

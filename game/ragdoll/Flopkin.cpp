@@ -102,6 +102,13 @@ void Flopkin::update() {
     isGrounded = (right && right->isGrounded) || (left && left->isGrounded);
 }
 
+engine::Rigidbody2D* Flopkin::groundBody() const {
+    for (const RagdollLimb* leg : {rightLeg.get(), leftLeg.get()}) {
+        if (leg && leg->isGrounded) return leg->groundBody();
+    }
+    return nullptr;
+}
+
 void Flopkin::ActivateAllMuscles() { SetMuscleActive(true); }
 
 void Flopkin::DeactivateAllMuscles() { SetMuscleActive(false); }

@@ -55,6 +55,9 @@ public:
     void ResetAllMuscleRotations();
     void SyncAllMuscleRotationsWithPose();
     void PlayWalkAnimation(engine::Vec2 moveVector);
+    // The body a grounded leg stands on (a platform carrying the fighter);
+    // null on static scenery or in the air.
+    engine::Rigidbody2D* groundBody() const;
     void resetEvents();
 
     void awake() override;

@@ -17,8 +17,8 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/common/ObjectNames.h"
+#include "game/common/StoredSettings.h"
 #include "game/common/Tags.h"
-#include "game/flow/StoredSettings.h"
 #include "game/ragdoll/Flopkin.h"
 #include "game/ragdoll/FollowMouse.h"
 #include "game/ragdoll/HeldGun.h"
@@ -307,11 +307,34 @@ void FlopkinController::brakeOnDirectionSwitch(const Rigidbody2D& centre) {
     }
 }
 
+// A kinematic body under the feet (a platform) carries the fighter: walking
+// is relative to it, and slowing at the top of its bob it does not throw the
+// fighter up (a jump is let go).
 void FlopkinController::drive(Rigidbody2D& centre) {
-    const float vy = centre.velocity().y;
+    const Rigidbody2D* ground = creature ? creature->groundBody() : nullptr;
+    const bool carried = ground && ground->isKinematic();
+    const Vec2 carrier = carried ? ground->stepVelocity() : Vec2{};
+    float vy = centre.velocity().y;
     // Compared with (0, vy): standing still on ground stops dead, falling with no input keeps its fall.
-    if ((moveVector - Vec2{0.0f, vy}).sqrMagnitude() < kStillTolerance) centre.setVelocity({0.0f, 0.0f});
-    else centre.setVelocity({speed * horizontalMove.x, vy});
+    if ((moveVector - Vec2{0.0f, vy}).sqrMagnitude() < kStillTolerance) {
+        centre.setVelocity(carrier);
+        return;
+    }
+    if (carried && jumpDelayOver(jumpDelay)) {
+        keepOnCarrier(carrier.y);
+        vy = std::min(vy, carrier.y);
+    }
+    centre.setVelocity({speed * horizontalMove.x + carrier.x, vy});
+}
+
+void FlopkinController::keepOnCarrier(float carrierRise) {
+    for (const engine::Ref<RagdollLimb>& ref : creature->ragdollLimbs) {
+        const RagdollLimb* limb = ref.get();
+        Rigidbody2D* body = limb ? limb->rigidbody.get() : nullptr;
+        if (!body) continue;
+        const Vec2 v = body->velocity();
+        if (v.y > carrierRise) body->setVelocity({v.x, carrierRise});
+    }
 }
 
 bool FlopkinController::jumpDelayOver(float delay) const { return engine::Time::time() >= lastJumpTime + delay; }

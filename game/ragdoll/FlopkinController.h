@@ -128,6 +128,8 @@ private:
     void spawnLandingDust();
     void brakeOnDirectionSwitch(const engine::Rigidbody2D& centre);
     void drive(engine::Rigidbody2D& centre);
+    // No limb rises faster than the platform the fighter stands on.
+    void keepOnCarrier(float carrierRise);
     void jumps(bool grounded);
     bool jumpDelayOver(float delay) const;
     // The jump step: clears vertical speeds, then the impulse on the centre.

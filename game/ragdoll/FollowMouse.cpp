@@ -7,7 +7,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "game/common/ObjectNames.h"
-#include "game/flow/StoredSettings.h"
+#include "game/common/StoredSettings.h"
 #include "game/ragdoll/RagdollLimbIK.h"
 
 namespace {

@@ -99,6 +99,11 @@ bool RagdollLimb::testGround() {
     return groundProbe_.touches(*own, groundCheckOriginOffset, groundCheckRadius, groundLayer);
 }
 
+engine::Rigidbody2D* RagdollLimb::groundBody() const {
+    const engine::Collider2D* ground = isGrounded ? groundProbe_.touched() : nullptr;
+    return ground ? ground->attachedRigidbody() : nullptr;
+}
+
 void RagdollLimb::applyCustomCenterOfMass() {
     engine::Rigidbody2D* body = rigidbody.get();
     if (!useCustomCenterOfMass || !body) return;

@@ -62,6 +62,10 @@ public:
     float explosionForce = 100.0f;
     bool upperarm = false;
 
+    // The body of the ground the limb stands on (a platform carrying the
+    // fighter); null on static scenery or in the air.
+    engine::Rigidbody2D* groundBody() const;
+
     void ResetMuscleRotation();
     void SyncMuscleRotationWithPose();
     engine::Routine SmoothStandUp();

@@ -17,9 +17,9 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Text.h"
+#include "game/common/MatchFlow.h"
 #include "game/common/ObjectNames.h"
 #include "game/common/Tags.h"
-#include "game/flow/twoPlayerGameManagement.h"
 #include "game/weapons/Bullet.h"
 
 using engine::Vec2;
@@ -88,7 +88,7 @@ void Gun::start() {
     frequencyreturn = shootfrequency;
     thisgun = &gameObject();
     if (engine::GameObject* flow = gameObject().runtime().find(ObjectNames::GameManagement))
-        gameManagement = flow->getComponent<twoPlayerGameManagement>();
+        gameManagement = flow->getComponent<MatchFlow>();
     reportMissingParts();
 }
 
@@ -114,8 +114,7 @@ void Gun::findOwner() {
     const std::string& name = top->gameObject().name();
     if (name != ObjectNames::Player1 && !isPlayerTwoSide(name)) return;
     owner = &top->gameObject();
-    if (twoPlayerGameManagement* flow = gameManagement.get())
-        ammoLabel_ = name == ObjectNames::Player1 ? flow->player1bullettext : flow->player2bullettext;
+    if (MatchFlow* flow = gameManagement.get()) ammoLabel_ = flow->ammunitionLabel(name);
 }
 
 // Only the gun in a hand writes: a dropped one would fight the new gun for the label.

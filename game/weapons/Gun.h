@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Vec2.h"
 #include "engine/data/Template.h"
+#include "game/common/LooseWeapon.h"
 #include "game/ragdoll/HeldGun.h"
 #include "game/weapons/ArmedBotBrain.h"
 #include "game/weapons/IInteractable.h"
@@ -20,7 +21,7 @@ namespace Flopkins {
 class FlopkinController;
 }
 class Bullet;
-class twoPlayerGameManagement;
+class MatchFlow;
 
 // The one kind of holdable item: rifle, pistol, sniper, rocket launcher and
 // shotgun differ only in settings and bullet. A human holder's shot sends
@@ -28,7 +29,7 @@ class twoPlayerGameManagement;
 // the holder's arm and waits a slightly random interval; a bot's shot sends
 // one plain bullet at a fixed rate. It counts and shows its ammunition,
 // hides its pick-up glow once taken, and goes shortly after its last shot.
-class Gun : public HeldGun, public IInteractable {
+class Gun : public HeldGun, public IInteractable, public LooseWeapon {
 public:
     engine::Ref<ArmedBotBrain> mainBot;
     engine::Ref<engine::AudioSource> audioSource;
@@ -43,7 +44,7 @@ public:
     bool pistol = false;
     engine::Ref<engine::GameObject> bullet;
     engine::Ref<engine::GameObject> owner;
-    engine::Ref<twoPlayerGameManagement> gameManagement;
+    engine::Ref<MatchFlow> gameManagement;
     engine::Ref<engine::GameObject> startPosition;
     std::vector<engine::Ref<engine::GameObject>> shotGunSpawnPoses;
     engine::TemplateRef bulletTemplate;
@@ -69,6 +70,8 @@ public:
     void destroyweapon();
 
     engine::GameObject* muzzle() const override { return startPosition.get(); }
+    bool isEquipped() const override { return alreadyequipped; }
+    void markEquipped() override { alreadyequipped = true; }
 
     void start() override;
     void update() override;

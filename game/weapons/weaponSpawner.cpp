@@ -7,8 +7,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/data/Content.h"
+#include "game/common/StoredSettings.h"
 #include "game/common/Tags.h"
-#include "game/flow/StoredSettings.h"
 #include "game/weapons/Gun.h"
 
 namespace {

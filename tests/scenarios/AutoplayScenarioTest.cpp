@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "game/bots/Autoplay.h"
-#include "game/flow/DuelScenes.h"
+#include "game/common/DuelScenes.h"
 #include "tests/game/bots/BotWorld.h"
 
 using namespace bots_test;

@@ -10,7 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "game/bots/aiControl.h"
-#include "game/flow/StoredSettings.h"
+#include "game/common/StoredSettings.h"
 #include "game/weapons/Interact.h"
 #include "tests/support/GameWorld.h"
 

@@ -8,7 +8,7 @@
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/bots/aiControl.h"
-#include "game/flow/StoredSettings.h"
+#include "game/common/StoredSettings.h"
 #include "game/ragdoll/FollowMouse.h"
 #include "game/ragdoll/HandSlot.h"
 #include "game/ragdoll/RagdollLimb.h"

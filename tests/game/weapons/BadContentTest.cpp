@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "game/flow/StoredSettings.h"
+#include "game/common/StoredSettings.h"
 #include "game/ragdoll/RagdollLimbIK.h"
 #include "game/weapons/weaponSpawner.h"
 #include "tests/game/weapons/WeaponsWorld.h"

@@ -7,7 +7,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/input/InputAction.h"
-#include "game/flow/StoredSettings.h"
+#include "game/common/StoredSettings.h"
 #include "game/flow/twoPlayerGameManagement.h"
 #include "tests/game/weapons/WeaponsWorld.h"
 

@@ -7,7 +7,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "game/flow/StoredSettings.h"
+#include "game/common/StoredSettings.h"
 #include "game/ragdoll/FlopkinController.h"
 #include "game/ragdoll/RagdollLimb.h"
 #include "game/ragdoll/RotationFlipper.h"

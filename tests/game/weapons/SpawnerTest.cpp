@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/physics/BoxCollider2D.h"
-#include "game/flow/StoredSettings.h"
+#include "game/common/StoredSettings.h"
 #include "game/weapons/weaponSpawner.h"
 #include "tests/game/weapons/WeaponsWorld.h"
 

@@ -2,7 +2,7 @@
 #include <array>
 #include <string_view>
 
-#include "game/flow/SettingKey.h"
+#include "game/common/SettingKey.h"
 
 // Every key the game keeps in the stored settings, with its kind and the
 // default its readers use. The one place the game reads key names from.

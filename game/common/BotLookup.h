@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
-#include "game/bots/aiControl.h"
+#include "game/common/AssistedBot.h"
 #include "game/common/SceneLookup.h"
 #include "game/common/Tags.h"
 
@@ -10,10 +10,10 @@
 // hierarchy) carries a bot brain. Human fighters find nothing here.
 namespace BotLookup {
 
-inline aiControl* botOfShape(engine::Collider2D& shape) {
+inline AssistedBot* botOfShape(engine::Collider2D& shape) {
     engine::GameObject& limb = shape.gameObject();
     if (!limb.compareTag(Tags::Player) && !limb.compareTag(Tags::BodyPlayer)) return nullptr;
-    return SceneLookup::onRoot<aiControl>(limb);
+    return SceneLookup::onRoot<AssistedBot>(limb);
 }
 
 }  // namespace BotLookup

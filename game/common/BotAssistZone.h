@@ -5,8 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Object.h"
-
-class aiControl;
+#include "game/common/AssistedBot.h"
 
 // What the duel bot's assist zones (its jump triggers and wall forces) have
 // in common: the bot they last handled and the strength of their push.
@@ -16,7 +15,7 @@ protected:
     bool workonce = false;
 
 public:
-    engine::Ref<aiControl> aicontrol;
+    engine::Ref<AssistedBot> aicontrol;
     float force = 0.0f;
 
 protected:
@@ -25,7 +24,7 @@ protected:
     static engine::Registration<Zone> registerZone(std::string name) {
         engine::Registration<Zone> registration = engine::registerComponent<Zone>(std::move(name));
         registration.field("workonce", static_cast<bool Zone::*>(&BotAssistZone::workonce))
-            .field("aicontrol", static_cast<engine::Ref<aiControl> Zone::*>(&BotAssistZone::aicontrol))
+            .field("aicontrol", static_cast<engine::Ref<AssistedBot> Zone::*>(&BotAssistZone::aicontrol))
             .field("force", static_cast<float Zone::*>(&BotAssistZone::force));
         return registration;
     }
