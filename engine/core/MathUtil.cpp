@@ -101,6 +101,20 @@ float smoothDampAngle(float current, float target, float& velocity, float smooth
 
 float slerpAngle(float a, float b, float t) { return lerpAngle(a, b, t); }
 
+float nlerpAngle(float a, float b, float t) {
+    t = clamp01(t);
+    // Rotations about z as unit quaternions (w, z) of the half angles.
+    const float halfA = a * kDeg2Rad * 0.5f, halfB = b * kDeg2Rad * 0.5f;
+    const float wa = std::cos(halfA), za = std::sin(halfA);
+    float wb = std::cos(halfB), zb = std::sin(halfB);
+    if (wa * wb + za * zb < 0.0f) {
+        wb = -wb;
+        zb = -zb;
+    }
+    const float w = wa + (wb - wa) * t, z = za + (zb - za) * t;
+    return normalizeAngle(2.0f * std::atan2(z, w) * kRad2Deg);
+}
+
 float sign(float v) { return v >= 0.0f ? 1.0f : -1.0f; }
 
 bool approximately(float a, float b) {

@@ -48,6 +48,10 @@ float smoothDampAngle(float current, float target, float& velocity, float smooth
 // Rotation blend between two z angles (degrees): the spherical blend of two
 // rotations about the same axis, t clamped to [0, 1].
 float slerpAngle(float a, float b, float t);
+// The normalised linear blend of the same two rotations, the short way
+// round, t clamped to [0, 1], in [0, 360). It moves a little slower than
+// the spherical blend near the ends and a little faster in the middle.
+float nlerpAngle(float a, float b, float t);
 
 // Sign as used by the game: 1 for zero and positive values, -1 for negative.
 float sign(float v);

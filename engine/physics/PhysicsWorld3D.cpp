@@ -97,10 +97,10 @@ void PhysicsWorld3D::add(Rigidbody3D& b) { addTo(bodies_, b); }
 
 void PhysicsWorld3D::remove(Rigidbody3D& b) { removeFrom(bodies_, b); }
 
-bool PhysicsWorld3D::pairable(const Collider3D& a, const Collider3D& b) const {
-    const Rigidbody3D* ra = a.attachedRigidbody();
-    const Rigidbody3D* rb = b.attachedRigidbody();
-    return (ra || rb) && ra != rb && matrix_.collides(a.gameObject().layer(), b.gameObject().layer());
+bool PhysicsWorld3D::pairable(size_t i, size_t j) const {
+    const Rigidbody3D* ra = owners_[i];
+    const Rigidbody3D* rb = owners_[j];
+    return matrix_.collides(layers_[i], layers_[j]) && (ra || rb) && ra != rb;
 }
 
 void PhysicsWorld3D::physicsStep(float dt) {
@@ -128,14 +128,22 @@ void PhysicsWorld3D::physicsStep(float dt) {
 }
 
 void PhysicsWorld3D::findTouches() {
+    // Each shape's pose, body and layer once per step, so the pair loop
+    // below only compares.
     placed_.clear();
-    for (Collider3D* c : colliders_) placed_.push_back(c->place());
+    owners_.clear();
+    layers_.clear();
+    for (Collider3D* c : colliders_) {
+        placed_.push_back(c->place());
+        owners_.push_back(c->attachedRigidbody());
+        layers_.push_back(c->gameObject().layer());
+    }
     next_.clear();
     for (size_t i = 0; i < colliders_.size(); ++i) {
         for (size_t j = i + 1; j < colliders_.size(); ++j) {
+            if (!pairable(i, j)) continue;
             Collider3D* a = colliders_[i];
             Collider3D* b = colliders_[j];
-            if (!pairable(*a, *b)) continue;
             const bool aFirst = a->serial_ < b->serial_;
             Touch t;
             if (!overlap3D(placed_[aFirst ? i : j], placed_[aFirst ? j : i], t.point)) continue;

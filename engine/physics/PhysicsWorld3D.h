@@ -56,7 +56,9 @@ private:
     };
     void findTouches();
     void deliver(const Touch& touch, bool begin);
-    bool pairable(const Collider3D& a, const Collider3D& b) const;
+    // Whether shapes i and j of this step may touch: their layers meet and
+    // they belong to two bodies, or one body and static scenery.
+    bool pairable(size_t i, size_t j) const;
     bool stillTouching(uint64_t key) const;
     template <class T>
     static void addTo(std::vector<T*>& list, T& item);
@@ -69,6 +71,8 @@ private:
     std::vector<Collider3D*> colliders_;
     std::vector<Rigidbody3D*> bodies_;
     std::vector<Collider3D::Placement> placed_;
+    std::vector<const Rigidbody3D*> owners_;
+    std::vector<int> layers_;
     std::vector<Touch> touching_;  // sorted by key
     std::vector<Touch> next_;
     std::vector<Touch> began_;

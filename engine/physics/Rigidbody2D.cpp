@@ -9,6 +9,7 @@
 #include "engine/core/EnumCodec.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MathUtil.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/World2D.h"
 
@@ -303,6 +304,13 @@ void Rigidbody2D::setRotation(float degrees) {
 void Rigidbody2D::movePosition(Vec2 position) {
     movePositionPending_ = true;
     moveTarget_ = position;
+}
+
+Vec2 Rigidbody2D::positionAfterMove() const { return movePositionPending_ ? moveTarget_ : position(); }
+
+Vec2 Rigidbody2D::stepVelocity() const {
+    if (!movePositionPending_ || !slot_.body || bodyType_ == BodyType::Static) return velocity();
+    return (moveTarget_ - position()) / Time::fixedDeltaTime();
 }
 
 void Rigidbody2D::moveRotation(float degrees) {

@@ -91,6 +91,17 @@ public:
     // velocity afterwards.
     void movePosition(Vec2 position);
     void moveRotation(float degrees);
+    // Where the body stands once its pending position move is done: the
+    // move's target, or the position when no move is pending. Code that
+    // moves a body a little every frame steps on from here, so frames
+    // without a physics step lose no motion.
+    Vec2 positionAfterMove() const;
+    // The velocity the body moves with over the next physics step: a
+    // pending position move's (target - position) / fixed step, else its
+    // velocity. What stands on a kinematic platform moved frame by frame
+    // reads the platform's motion here (its velocity is only set inside
+    // the step).
+    Vec2 stepVelocity() const;
 
     bool freezePositionX() const { return freezeX_; }
     void setFreezePositionX(bool freeze);

@@ -23,6 +23,16 @@ TEST(Math, AngleHelpers) {
     EXPECT_NEAR(math::moveTowards(9.0f, 10.0f, 3.0f), 10.0f, 1e-6f);
 }
 
+TEST(Math, NlerpAngleBlendsTheShortWayAndLagsTheSphericalBlendEarly) {
+    EXPECT_NEAR(math::nlerpAngle(0, 90, 0.5f), 45, 1e-3f);
+    EXPECT_NEAR(math::deltaAngle(0, math::nlerpAngle(350, 10, 0.5f)), 0, 1e-3f);
+    EXPECT_NEAR(math::nlerpAngle(10, 350, 0.25f), 5, 0.1f);
+    EXPECT_NEAR(math::nlerpAngle(30, 120, 1.5f), 120, 1e-3f);
+    EXPECT_NEAR(math::nlerpAngle(30, 120, -1.0f), 30, 1e-3f);
+    // A quarter of the blend of a right angle turns about 21.6 degrees, not 22.5.
+    EXPECT_NEAR(math::nlerpAngle(0, 90, 0.25f), 21.6f, 0.05f);
+}
+
 TEST(Math, SmoothDampIsCriticallyDampedAndNeverOvershoots) {
     float v = 0, x = 10;
     float prev = x;

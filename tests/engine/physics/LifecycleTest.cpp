@@ -130,10 +130,11 @@ TEST_F(PhysicsScene, SceneObjectsCanOutliveTheWorld) {
 // Gives the scene source a scene of one falling crate.
 class CrateScene : public SceneSource {
 public:
-    bool buildScene(Runtime& rt, const std::string&) override {
-        GameObject* go = rt.createObject("Crate");
+    bool buildScene(Runtime& rt, const std::string&, std::vector<GameObject*>& roots) override {
+        GameObject* go = rt.createUnbuiltObject("Crate", nullptr);
         go->addComponent<Rigidbody2D>();
         go->addComponent<BoxCollider2D>();
+        roots.push_back(go);
         return true;
     }
     std::string sceneAt(int) const override { return "Crates"; }
