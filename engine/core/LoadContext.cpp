@@ -42,6 +42,7 @@ GameObject* LoadContext::resolve(const std::string& path) const {
     }
     std::string_view p = path;
     if (p[0] == '/') p.remove_prefix(1);
+    if (sceneRoots) return Runtime::findAmong(*sceneRoots, p, true);
     return runtime ? runtime->find(p, true) : nullptr;
 }
 

@@ -28,6 +28,9 @@ struct LoadContext {
     // Paths resolve below this object ("." is the object itself); when
     // empty they resolve from the scene roots.
     GameObject* root = nullptr;
+    // While a scene is built: its roots, which scene paths resolve among
+    // (not the scene still running beside it).
+    const std::vector<GameObject*>* sceneRoots = nullptr;
     const TemplateLookup* templates = nullptr;
     std::vector<std::function<void(LoadContext&)>> fixups;
 

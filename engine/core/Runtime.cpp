@@ -378,8 +378,7 @@ void Runtime::runDeferredDestroys() {
     destroyQueue_.clear();
 }
 
-GameObject* Runtime::findByName(const std::vector<GameObject*>& list, std::string_view name,
-                                bool includeInactive) const {
+GameObject* Runtime::findByName(const std::vector<GameObject*>& list, std::string_view name, bool includeInactive) {
     for (GameObject* go : list) {
         if (!includeInactive && !go->activeInHierarchy()) continue;
         if (go->name() == name) return go;
@@ -389,10 +388,15 @@ GameObject* Runtime::findByName(const std::vector<GameObject*>& list, std::strin
 }
 
 GameObject* Runtime::find(std::string_view nameOrPath, bool includeInactive) const {
+    return findAmong(roots_, nameOrPath, includeInactive);
+}
+
+GameObject* Runtime::findAmong(const std::vector<GameObject*>& roots, std::string_view nameOrPath,
+                               bool includeInactive) {
     size_t slash = nameOrPath.find('/');
-    if (slash == std::string_view::npos) return findByName(roots_, nameOrPath, includeInactive);
+    if (slash == std::string_view::npos) return findByName(roots, nameOrPath, includeInactive);
     std::string_view head = nameOrPath.substr(0, slash);
-    for (GameObject* root : roots_) {
+    for (GameObject* root : roots) {
         if (root->name() != head) continue;
         Transform* t = root->transform().find(nameOrPath.substr(slash + 1));
         if (t && (includeInactive || t->gameObject().activeInHierarchy())) return &t->gameObject();
@@ -439,10 +443,11 @@ void Runtime::addSceneLoadedListener(std::function<void(const std::string&)> lis
     sceneLoadedListeners_.push_back(std::move(listener));
 }
 
-void Runtime::unloadScene() {
+void Runtime::unloadScene(const std::vector<GameObject*>& incoming) {
     std::vector<GameObject*> doomed;
     for (GameObject* go : roots_) {
-        if (!go->keepAcrossLoads_) doomed.push_back(go);
+        if (!go->keepAcrossLoads_ && std::find(incoming.begin(), incoming.end(), go) == incoming.end())
+            doomed.push_back(go);
     }
     for (GameObject* go : doomed) endObject(go);
     for (FrameSystem* s : systems_) s->sceneUnloaded();
@@ -453,8 +458,13 @@ bool Runtime::loadSceneNow(const std::string& name) {
         Log::error("cannot load scene '" + name + "': no content");
         return false;
     }
-    unloadScene();
-    if (!sceneSource_->buildScene(*this, name)) return false;
+    std::vector<GameObject*> incoming;
+    if (!sceneSource_->buildScene(*this, name, incoming)) {
+        if (!sceneName_.empty()) Log::error("scene '" + name + "' was not loaded; '" + sceneName_ + "' goes on");
+        return false;
+    }
+    unloadScene(incoming);
+    activateBuilt(incoming);
     sceneName_ = name;
     for (auto& l : sceneLoadedListeners_) l(name);
     return true;

@@ -18,9 +18,12 @@ struct ComponentType;
 class SceneSource {
 public:
     virtual ~SceneSource() = default;
-    // Creates the named scene's objects; false (with an error logged) when
-    // it does not exist or is bad.
-    virtual bool buildScene(Runtime& runtime, const std::string& name) = 0;
+    // Creates the named scene's root objects beside the running scene and
+    // appends them to roots, every field and reference set but no hook run:
+    // the runtime wakes them once the scene they replace is gone. False
+    // (with an error logged and nothing left behind) when the scene does
+    // not exist or is bad.
+    virtual bool buildScene(Runtime& runtime, const std::string& name, std::vector<GameObject*>& roots) = 0;
     // Scene name at a build index, or empty when out of range.
     virtual std::string sceneAt(int buildIndex) const = 0;
     virtual int buildIndexOf(const std::string& name) const = 0;
@@ -67,6 +70,9 @@ public:
     const std::vector<GameObject*>& roots() const { return roots_; }
     // Finds by name (first match depth first) or slash path from the roots.
     GameObject* find(std::string_view nameOrPath, bool includeInactive = false) const;
+    // The same search among the given roots only.
+    static GameObject* findAmong(const std::vector<GameObject*>& roots, std::string_view nameOrPath,
+                                 bool includeInactive);
     GameObject* findWithTag(std::string_view tag) const;
     void findAllWithTag(std::string_view tag, std::vector<GameObject*>& out) const;
     template <class T>
@@ -79,10 +85,13 @@ public:
     void setSceneSource(SceneSource* source) { sceneSource_ = source; }
     SceneSource* sceneSource() const { return sceneSource_; }
     // Loads at the end of this frame (step 7), replacing every object not
-    // kept across loads.
+    // kept across loads. The new scene is built first: one that cannot be
+    // (an unknown name or build index, bad content) leaves the running
+    // scene as it was, with an error line.
     void loadScene(const std::string& name);
     void loadScene(int buildIndex);
-    // Loads right away (start-up and tests).
+    // Loads right away (start-up and tests); false when the scene could not
+    // be built.
     bool loadSceneNow(const std::string& name);
     const std::string& sceneName() const { return sceneName_; }
     int sceneBuildIndex() const;
@@ -133,8 +142,8 @@ private:
     void resumeRoutine(size_t index);
     void armWait(RoutineEntry& entry);
     void endObject(GameObject* object);
-    void unloadScene();
-    GameObject* findByName(const std::vector<GameObject*>& list, std::string_view name, bool includeInactive) const;
+    void unloadScene(const std::vector<GameObject*>& incoming);
+    static GameObject* findByName(const std::vector<GameObject*>& list, std::string_view name, bool includeInactive);
     template <class F>
     void forEachObject(F&& f, bool includeInactive) const;
 

@@ -15,6 +15,10 @@ constexpr std::array<std::string_view, size_t(GamepadControl::Count)> kNames = {
 
 }  // namespace
 
+std::string_view gamepadControlName(GamepadControl control) {
+    return size_t(control) < kNames.size() ? kNames[size_t(control)] : std::string_view();
+}
+
 std::optional<GamepadControl> gamepadControlNamed(std::string_view name) {
     for (size_t i = 0; i < kNames.size(); ++i) {
         if (kNames[i] == name) return GamepadControl(i);

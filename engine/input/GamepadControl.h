@@ -39,5 +39,7 @@ enum class GamepadControl {
 
 // "leftStick", "rightStick/up", "buttonSouth", "rightTrigger", "dpad/left"...
 std::optional<GamepadControl> gamepadControlNamed(std::string_view name);
+// The control's name as bindings write it.
+std::string_view gamepadControlName(GamepadControl control);
 
 }  // namespace engine

@@ -38,6 +38,7 @@ public:
     Event<const ActionContext&> triggered;
 
     void configure(Type type, std::vector<InputBinding> bindings);
+    const std::vector<InputBinding>& bindings() const { return bindings_; }
     void setDirectValue(Vec2 value) { direct_ = value; }
     // Re-reads the bindings and raises the phase changes this causes.
     void refresh(const InputDevices& devices);

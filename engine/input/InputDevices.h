@@ -25,6 +25,7 @@ public:
     uint16_t virtualIndex(int player, std::string_view name);
     // Index of an existing on-screen control, or -1.
     int findVirtual(int player, std::string_view name) const;
+    std::string_view virtualName(int player, uint16_t index) const { return virtuals_[size_t(player - 1)].names[index]; }
     ControlState& virtualControl(int player, uint16_t index) { return virtuals_[size_t(player - 1)].states[index]; }
     const ControlState& virtualControl(int player, uint16_t index) const {
         return virtuals_[size_t(player - 1)].states[index];

@@ -3,15 +3,15 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/input/BindingName.h"
 #include "engine/input/DefaultBindings.h"
 #include "engine/input/InputConfig.h"
 #include "engine/input/InputTimeline.h"
+#include "engine/platform/FileReader.h"
 
 namespace engine {
 namespace {
@@ -39,15 +39,14 @@ InputSystem& InputSystem::current() {
 
 bool InputSystem::loadBindings(const std::string& contentDir) {
     const std::string path = contentDir + "/input.json";
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string text;
+    std::string problem;
+    if (!FileReader::readText(path, text, problem)) {
         Log::error(path + ": cannot be read; using the built-in input bindings");
         applyDefaults();
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return loadBindingsText(text.str(), path);
+    return loadBindingsText(text, path);
 }
 
 bool InputSystem::loadBindingsText(std::string_view text, std::string_view source) {
@@ -192,6 +191,14 @@ void InputSystem::refreshActions() {
 }
 
 // ---- reading ----
+
+std::vector<std::string> InputSystem::bindingNames(int player, std::string_view name) const {
+    std::vector<std::string> names;
+    if (const InputAction* a = action(player, name)) {
+        for (const InputBinding& b : a->bindings()) names.push_back(describeBinding(b, devices_, player));
+    }
+    return names;
+}
 
 InputAction* InputSystem::action(int player, std::string_view name) const {
     for (const auto& a : actions_) {

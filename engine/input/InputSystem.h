@@ -78,6 +78,10 @@ public:
     bool hasGamepad(int player) const;
     ControlReading pad(int player, GamepadControl control) const;
     ControlReading virtualControl(int player, std::string_view name) const;
+    // How a player's action is bound, one readable entry per binding
+    // ("Left/Right/Up/Down", "pad leftStick", "touch move"), for a
+    // controls screen; empty for an unknown action.
+    std::vector<std::string> bindingNames(int player, std::string_view action) const;
 
     // Calls fn at each phase change of a player's action for as long as
     // owner lives and, when a gate is given, while the gate is enabled.

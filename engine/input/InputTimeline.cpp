@@ -3,11 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
+#include "engine/platform/FileReader.h"
 
 namespace engine {
 namespace {
@@ -34,14 +33,13 @@ bool readValue(const json& j, Vec2& out) {
 }  // namespace
 
 bool InputTimeline::load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string text;
+    std::string problem;
+    if (!FileReader::readText(path, text, problem)) {
         Log::error(path + ": cannot read the input file");
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    loadText(text.str(), path);
+    loadText(text, path);
     return true;
 }
 
@@ -73,6 +71,7 @@ std::string InputTimeline::parseLine(std::string_view line, Entry& out) const {
         return "\"t\" must be a time in seconds, 0 or more";
     out.t = j["t"].get<double>();
     if (j.contains("key")) {
+        out.kind = Kind::Key;
         if (!j["key"].is_string()) return "\"key\" must be a key name";
         out.key = Key::named(j["key"].get<std::string>());
         if (!out.key.valid()) return "unknown key '" + j["key"].get<std::string>() + "'";
@@ -80,7 +79,34 @@ std::string InputTimeline::parseLine(std::string_view line, Entry& out) const {
             return "a key entry needs \"value\" 1 (down) or 0 (up)";
         return {};
     }
-    if (!j.contains("action") || !j["action"].is_string()) return "expected \"key\" or \"action\"";
+    if (j.contains("click")) {
+        out.kind = Kind::Click;
+        if (!j["click"].is_string() || j["click"].get<std::string>().empty())
+            return "\"click\" must be an object path";
+        out.action = j["click"].get<std::string>();
+        return {};
+    }
+    if (j.contains("pointer")) return parsePointer(j, out);
+    return parseAction(j, out);
+}
+
+std::string InputTimeline::parsePointer(const json& j, Entry& out) const {
+    out.kind = Kind::Pointer;
+    const json& at = j["pointer"];
+    if (!at.is_array() || at.size() != 2 || !at[0].is_number() || !at[1].is_number())
+        return "\"pointer\" must be [x, y] in frame pixels";
+    out.value = {at[0].get<float>(), at[1].get<float>()};
+    const std::string phase = j.contains("phase") && j["phase"].is_string() ? j["phase"].get<std::string>() : "move";
+    if (phase == "down") out.phase = PointerInput::Phase::Down;
+    else if (phase == "up") out.phase = PointerInput::Phase::Up;
+    else if (phase == "move") out.phase = PointerInput::Phase::Move;
+    else return "a pointer \"phase\" must be down, up or move";
+    return {};
+}
+
+std::string InputTimeline::parseAction(const json& j, Entry& out) const {
+    out.kind = Kind::Action;
+    if (!j.contains("action") || !j["action"].is_string()) return "expected \"key\", \"action\", \"pointer\" or \"click\"";
     out.action = j["action"].get<std::string>();
     if (j.contains("player") && !j["player"].is_number_integer()) return "\"player\" must be 1 or 2";
     out.player = j.value("player", 1);
@@ -105,14 +131,23 @@ void InputTimeline::advance(double seconds) {
     // The frame clock is a float: a little slack keeps entries at exact
     // frame times from arriving a frame late.
     constexpr double kSlack = 1e-4;
-    for (; next_ < entries_.size() && entries_[next_].t <= seconds + kSlack; ++next_) {
-        const Entry& e = entries_[next_];
-        if (e.key.valid()) {
-            input_.setKey(e.key, e.value.x > 0.5f);
-        } else {
-            input_.setActionValue(e.player, e.action, e.value);
-        }
+    for (; next_ < entries_.size() && entries_[next_].t <= seconds + kSlack; ++next_) feed(entries_[next_]);
+}
+
+void InputTimeline::feed(const Entry& e) {
+    switch (e.kind) {
+        case Kind::Key: input_.setKey(e.key, e.value.x > 0.5f); return;
+        case Kind::Action: input_.setActionValue(e.player, e.action, e.value); return;
+        case Kind::Pointer:
+        case Kind::Click: break;
     }
+    if (!pointer_) {
+        Log::error("input timeline: no pointer input here; a pointer or click entry at t " + std::to_string(e.t) +
+                   " was dropped");
+        return;
+    }
+    if (e.kind == Kind::Pointer) pointer_->pointer(e.value, e.phase);
+    else pointer_->click(e.action);
 }
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 
 namespace engine {
 
+std::string_view Key::name() const { return valid() ? SDL_GetScancodeName(SDL_Scancode(code)) : ""; }
+
 Key Key::named(std::string_view name) {
     // SDL wants a terminated string; key names are short.
     char buffer[32];

@@ -11,6 +11,8 @@ struct Key {
     int code = -1;
 
     static Key named(std::string_view name);
+    // The key's name as SDL gives it ("Left", "L", "Escape"); empty when invalid.
+    std::string_view name() const;
     bool valid() const { return code > 0 && code < kCount; }
     constexpr bool operator==(const Key&) const = default;
 };

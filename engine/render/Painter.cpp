@@ -54,6 +54,31 @@ void Painter::fillShape(const Shape& shape, Vec2 size, const Affine2& toPixels, 
     fill(path_, color, mask);
 }
 
+void Painter::drawImage(const Framebuffer& image, Vec2 topLeft, Vec2 size, const Color& tint) {
+    const uint32_t alpha = alphaOf(tint);
+    if (!alpha || !(size.x >= 1.0f) || !(size.y >= 1.0f) || image.pixelCount() == 0) return;
+    const int x0 = std::max(0, int(std::floor(topLeft.x))), y0 = std::max(0, int(std::floor(topLeft.y)));
+    const int x1 = std::min(target_.width(), int(std::ceil(topLeft.x + size.x)));
+    const int y1 = std::min(target_.height(), int(std::ceil(topLeft.y + size.y)));
+    const float sx = float(image.width()) / size.x, sy = float(image.height()) / size.y;
+    const auto channel = [](float v) { return uint32_t(std::clamp(v, 0.0f, 1.0f) * 256.0f + 0.5f); };
+    const uint32_t tr = channel(tint.r), tg = channel(tint.g), tb = channel(tint.b);
+    const auto tinted = [&](uint32_t word) {
+        const uint32_t r = (((word >> 16) & 0xFFu) * tr) >> 8, g = (((word >> 8) & 0xFFu) * tg) >> 8;
+        const uint32_t b = ((word & 0xFFu) * tb) >> 8;
+        return 0xFF000000u | (r << 16) | (g << 8) | b;
+    };
+    for (int y = y0; y < y1; ++y) {
+        const int iy = std::clamp(int((float(y) + 0.5f - topLeft.y) * sy), 0, image.height() - 1);
+        const uint32_t* src = image.row(iy);
+        uint32_t* dst = target_.row(y);
+        for (int x = x0; x < x1; ++x) {
+            const int ix = std::clamp(int((float(x) + 0.5f - topLeft.x) * sx), 0, image.width() - 1);
+            dst[x] = blend::over(dst[x], tinted(src[ix]), alpha);
+        }
+    }
+}
+
 void Painter::fillFrame(const Color& color) {
     const uint32_t alpha = alphaOf(color);
     if (!alpha) return;

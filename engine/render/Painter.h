@@ -40,6 +40,10 @@ public:
     // The whole frame under one colour (a screen flash overlay).
     void fillFrame(const Color& color);
 
+    // A picture stretched over the pixel box at topLeft of size (nearest
+    // pixel), multiplied by tint; the tint's alpha blends it.
+    void drawImage(const Framebuffer& image, Vec2 topLeft, Vec2 size, const Color& tint);
+
     // Sprite masks, per camera: start empty, then add each mask's outline.
     void clearMask();
     void addMask(const Path& path);

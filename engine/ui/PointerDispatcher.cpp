@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -95,6 +97,38 @@ void PointerDispatcher::handle(const SDL_Event& e) {
         default:
             break;
     }
+}
+
+void PointerDispatcher::pointer(Vec2 pixel, Phase phase) {
+    switch (phase) {
+        case Phase::Down: press(PointerEvent::kMousePointer, pixel); break;
+        case Phase::Up: release(PointerEvent::kMousePointer, pixel); break;
+        case Phase::Move: move(PointerEvent::kMousePointer, pixel); break;
+    }
+}
+
+void PointerDispatcher::click(std::string_view path) {
+    const std::string where = "click on '" + std::string(path) + "'";
+    GameObject* target = Runtime::hasCurrent() ? Runtime::current().find(path, true) : nullptr;
+    if (!target) {
+        Log::error(where + ": there is no such object");
+        return;
+    }
+    if (!target->activeInHierarchy()) {
+        Log::error(where + ": it is hidden");
+        return;
+    }
+    UiNode node;
+    if (!Canvas::locate(*target, node) || handlerObject(target) != target) {
+        Log::error(where + ": it is not a control");
+        return;
+    }
+    const Vec2 centre = node.pixelBounds().center();
+    // A person's click lands on whatever is on top; say so when that is not the control.
+    if (GameObject* top = handlerObject(raycast(centre)); top != target)
+        Log::error(where + ": its centre is covered by '" + (top ? top->path() : std::string("nothing")) + "'");
+    press(PointerEvent::kMousePointer, centre);
+    release(PointerEvent::kMousePointer, centre);
 }
 
 PointerDispatcher::Pointer& PointerDispatcher::pointer(int64_t id) {

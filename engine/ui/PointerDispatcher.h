@@ -4,6 +4,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Vec2.h"
+#include "engine/input/PointerInput.h"
 #include "engine/render/EventPump.h"
 #include "engine/ui/PointerHandler.h"
 
@@ -17,16 +18,23 @@ class RenderSystem;
 // phones (mouse events SDL makes up from touches are ignored, so a tap
 // counts once). The app makes one after the render system:
 //   PointerDispatcher pointers(*render);
-class PointerDispatcher {
+// Recorded input (an input timeline) drives the mouse pointer through the
+// PointerInput side, with the same events a real mouse gives.
+class PointerDispatcher : public PointerInput {
 public:
     explicit PointerDispatcher(RenderSystem& render);
-    ~PointerDispatcher();
+    ~PointerDispatcher() override;
     PointerDispatcher(const PointerDispatcher&) = delete;
     PointerDispatcher& operator=(const PointerDispatcher&) = delete;
 
     // The top-most raycast target under a frame pixel (highest canvas
     // sorting order, then drawn last), or null.
     static GameObject* raycast(Vec2 pixel);
+
+    // PointerInput: the mouse pointer, driven by recorded input.
+    void pointer(Vec2 pixel, Phase phase) override;
+    // The object is found among the current runtime's objects by path.
+    void click(std::string_view path) override;
 
 private:
     using Hook = void (PointerHandler::*)(const PointerEvent&);

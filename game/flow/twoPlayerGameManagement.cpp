@@ -11,11 +11,12 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/input/InputSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
+#include "game/common/DuelScenes.h"
 #include "game/common/ObjectNames.h"
-#include "game/flow/DuelScenes.h"
-#include "game/flow/StoredSettings.h"
+#include "game/common/StoredSettings.h"
 #include "game/ragdoll/FlopkinController.h"
 
 namespace {
@@ -86,6 +87,7 @@ const auto reg = engine::registerComponent<Self>("twoPlayerGameManagement")
 constexpr float kWinnerDelay = 1.0f;
 constexpr float kNextRoundDelay = 2.0f;
 constexpr int kWinsForMatch = 5;
+constexpr std::string_view kPauseAction = "pause";
 
 void setActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (object) object->setActive(active);
@@ -221,6 +223,18 @@ void twoPlayerGameManagement::hideControls() {
     setActive(m_Player2Canvas, false);
 }
 
+void twoPlayerGameManagement::start() {
+    for (int player = 1; player <= engine::InputSystem::kPlayers; ++player)
+        engine::InputSystem::current().listen(player, kPauseAction, *this,
+                                              [this](const engine::ActionContext& c) { OnPause(c); });
+}
+
+void twoPlayerGameManagement::OnPause(const engine::ActionContext& context) {
+    if (!context.started()) return;
+    if (_isPause) resumebutton();
+    else pausebutton();
+}
+
 void twoPlayerGameManagement::update() {
     const int music = StoredSettings::Music.read();
     if (music == 1) {
@@ -268,6 +282,10 @@ void twoPlayerGameManagement::matchWon(const Side& winner, const Side& loser) {
     player2score = 0;
     StoredSettings::Player2Score.write(0);
     engine::EventStream::emit("match", {{"winner", fighterName(winner)}});
+}
+
+engine::Text* twoPlayerGameManagement::ammunitionLabel(std::string_view fighter) const {
+    return fighter == ObjectNames::Player1 ? player1bullettext.get() : player2bullettext.get();
 }
 
 std::string_view twoPlayerGameManagement::fighterName(const Side& side) const {

@@ -3,9 +3,10 @@
 #include <vector>
 
 #include "engine/core/Color.h"
-#include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/input/ActionContext.h"
+#include "game/common/MatchFlow.h"
 
 namespace engine {
 class AudioSource;
@@ -22,7 +23,7 @@ class FlopkinController;
 // survivor in the stored settings, declares the match winner at five wins,
 // and serves the pause, resume, play-again and menu controls. One round is
 // one load of the scene; only the stored settings outlive it.
-class twoPlayerGameManagement : public engine::Component {
+class twoPlayerGameManagement : public MatchFlow {
 public:
     engine::Ref<engine::GameObject> m_Player1Canvas;
     engine::Ref<engine::GameObject> m_Player2Canvas;
@@ -71,8 +72,8 @@ public:
     int _whichLevel = 0;
     bool _istestBool = false;
 
-    void player1die();
-    void player2die();
+    void player1die() override;
+    void player2die() override;
     void winner1();
     void winner2();
     void StartGame();
@@ -84,7 +85,15 @@ public:
     void isPause();
     void nextRound();
 
+    bool isTwoPlayerMode() const override { return twoplayermode; }
+    engine::Text* ammunitionLabel(std::string_view fighter) const override;
+
+    // The pause action (Escape, a pad's start) pauses and resumes as the
+    // pause and resume buttons do.
+    void OnPause(const engine::ActionContext& context);
+
     void awake() override;
+    void start() override;
     void update() override;
 
 private:

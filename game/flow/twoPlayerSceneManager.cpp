@@ -3,8 +3,8 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "game/flow/DuelScenes.h"
-#include "game/flow/StoredSettings.h"
+#include "game/common/DuelScenes.h"
+#include "game/common/StoredSettings.h"
 
 namespace {
 

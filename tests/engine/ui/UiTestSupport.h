@@ -14,12 +14,14 @@
 
 namespace engine::test {
 
-// A runtime with a headless screen, pointer events and one canvas at the
-// reference resolution unless a test picks another screen.
+// A runtime with a headless screen (and the shipped fonts), pointer events
+// and one canvas at the reference resolution unless a test picks another
+// screen.
 class UiScene : public ::testing::Test {
 protected:
     explicit UiScene(int width = 1920, int height = 1080)
         : render(RenderSystem::createHeadless(width, height)), pointers(*render) {
+        render->loadFonts(SD_SOURCE_DIR "/content");
         runtime.addSystem(render.get());
         canvas = runtime.createObject("Canvas")->addComponent<Canvas>();
     }

@@ -14,7 +14,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/bots/aiControl.h"
-#include "game/flow/StoredSettings.h"
+#include "game/common/StoredSettings.h"
 #include "game/flow/twoPlayerGameManagement.h"
 #include "game/ragdoll/FlopkinController.h"
 #include "tests/game/flow/DuelWorld.h"

@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/EventStream.h"
-#include "game/flow/StoredSettings.h"
+#include "game/common/StoredSettings.h"
 #include "tests/game/flow/DuelWorld.h"
 
 using duel_test::DuelWorld;
@@ -61,7 +61,7 @@ TEST_F(DuelEvents, ADecidingDeathWritesDamageDeathRoundAndMatch) {
     EXPECT_EQ(events, (std::vector<json>{
                           {{"type", "damage"}, {"fighter", "Player2"}, {"entry", "takeDamageRocket"}, {"health", 40.0}},
                           {{"type", "damage"}, {"fighter", "Player2"}, {"entry", "takeDamageRocket"}, {"health", -20.0}},
-                          {{"type", "death"}, {"fighter", "Player2"}},
+                          {{"type", "death"}, {"fighter", "Player2"}, {"cause", "gun"}},
                           {{"type", "round"}, {"winner", "Player1"}, {"Player1Score", 5}, {"Player2Score", 1}},
                           {{"type", "match"}, {"winner", "Player1"}},
                       }));

@@ -5,7 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/flow/StoredSettings.h"
+#include "game/common/StoredSettings.h"
 #include "game/ragdoll/Flopkin.h"
 #include "game/ragdoll/FlopkinController.h"
 #include "tests/game/flow/DuelWorld.h"

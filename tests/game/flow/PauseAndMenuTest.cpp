@@ -4,7 +4,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
-#include "game/flow/StoredSettings.h"
+#include "game/common/StoredSettings.h"
 #include "tests/game/flow/DuelWorld.h"
 
 using duel_test::DuelWorld;
@@ -77,8 +77,8 @@ TEST(Menu, ModeButtonsResetTheMatchAndOpenTheArena) {
         int whatplayer;
         const char* opponent;
     } cases[] = {
-        {"MenuCanvas/OnePlayerButton", 1, "Bot"},
-        {"MenuCanvas/TwoPlayerButton", 2, "Player2"},
+        {"MenuCanvas/MainPanel/OnePlayerButton", 1, "Bot"},
+        {"MenuCanvas/MainPanel/TwoPlayerButton", 2, "Player2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);

@@ -1,0 +1,17 @@
+#include "engine/core/ActiveSwitch.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+
+namespace engine {
+namespace {
+
+const auto reg = registerComponent<ActiveSwitch>("ActiveSwitch").op("Show", &ActiveSwitch::Show).op("Hide", &ActiveSwitch::Hide);
+
+}  // namespace
+
+void ActiveSwitch::Show() { gameObject().setActive(true); }
+
+void ActiveSwitch::Hide() { gameObject().setActive(false); }
+
+}  // namespace engine
