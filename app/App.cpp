@@ -130,7 +130,7 @@ bool App::setUp(std::string& error) {
     systems_ = engine::EngineSystems::create(*runtime_, systems, error);
     if (!systems_) return false;
     if (!applySettings(error)) return false;
-    publisher_ = std::make_unique<PublisherServices>(*runtime_, systems.contentDir);
+    publisher_ = std::make_unique<PublisherServices>(systems.contentDir);
 
     // Autoplay starts at the duel's menu: the consent screens before it are
     // a person's to answer.
