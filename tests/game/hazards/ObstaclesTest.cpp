@@ -2,12 +2,10 @@
 // sliding trap, on the templates the arenas place.
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <algorithm>
 #include <map>
 #include <vector>
 
-#include "engine/core/Time.h"
-#include "game/hazards/MoveObstacles_10.h"
 #include "game/hazards/MoveObstacles_17.h"
 #include "game/hazards/SceneryMotion.h"
 #include "tests/game/hazards/SceneryWorld.h"
@@ -95,11 +93,11 @@ TEST(VehicleLane, ACartThrowsAFighterItHits) {
     w.run(0.5);
     const engine::Vec2 standing = bodyOf(*f);
     ASSERT_TRUE(w.clone("scenery_vehicle_lane", {14.0f, 0.0f}));
+    const auto* body = f->transform().find("Root/Body")->gameObject().getComponent<engine::Rigidbody2D>();
     float fastest = 0.0f;
     for (int frame = 0; frame < 60; ++frame) {
         w.frames(1);
-        fastest = std::min(fastest, f->transform().find("Root/Body")->gameObject()
-                                        .getComponent<engine::Rigidbody2D>()->velocity().x);
+        fastest = std::min(fastest, body->velocity().x);
     }
     EXPECT_LT(fastest, -8.0f);
     EXPECT_LT(bodyOf(*f).x, standing.x - 3.0f);
