@@ -61,27 +61,28 @@ TEST(VehicleLane, EachCartLivesAboutSixSecondsAndTwoOverlap) {
     SceneryWorld w;
     w.floor("Road", {-10.0f, -1.0f}, {60.0f, 2.0f});
     ASSERT_TRUE(w.clone("scenery_vehicle_lane", {20.0f, 0.0f}));
-    std::map<const engine::GameObject*, std::pair<double, double>> lives;
+    // Carts in the lane now, with the time each first showed; a cart's
+    // life ends on the first frame it is gone (its memory may be reused).
+    std::map<const engine::GameObject*, double> born;
+    std::vector<double> lives;
     int most = 0;
     for (int frame = 1; frame <= 16 * 60; ++frame) {
         w.frames(1);
-        int now = 0;
+        std::map<const engine::GameObject*, double> now;
         for (engine::GameObject* root : w.runtime.roots()) {
             if (root->name() != "Vehicle" || root->pendingDestroy()) continue;
-            ++now;
-            auto [it, fresh] = lives.try_emplace(root, frame * kFrame, 0.0);
-            it->second.second = frame * kFrame;
+            auto known = born.find(root);
+            now[root] = known == born.end() ? frame * kFrame : known->second;
         }
-        most = std::max(most, now);
+        for (const auto& [cart, since] : born) {
+            if (!now.count(cart)) lives.push_back(frame * kFrame - since);
+        }
+        born = std::move(now);
+        most = std::max(most, int(born.size()));
     }
     EXPECT_EQ(most, 2);
-    int finished = 0;
-    for (const auto& [cart, life] : lives) {
-        if (life.second >= 16.0 - kFrame) continue;  // still in the lane
-        EXPECT_NEAR(life.second - life.first, 6.0, 3 * kFrame);
-        ++finished;
-    }
-    EXPECT_GE(finished, 2);
+    ASSERT_GE(lives.size(), 3u);
+    for (double life : lives) EXPECT_NEAR(life, 6.0, 3 * kFrame);
 }
 
 // A cart at 20 units a second throws a fighter standing in its lane.
