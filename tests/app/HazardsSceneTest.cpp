@@ -99,6 +99,8 @@ TEST_F(HazardsScene, WalkingIntoAHazardKillsWithADeathLineNamingIt) {
         std::vector<nlohmann::json> deaths;
         for (const auto& e : readEvents(events)) {
             if (e["type"] == "death") deaths.push_back(e);
+            // A sound the hazard names that does not exist would be one.
+            EXPECT_NE(e["type"], "error") << e.dump();
         }
         ASSERT_EQ(deaths.size(), 1u) << "one death, however many limbs touch";
         EXPECT_EQ(deaths[0]["fighter"], "Player1");
