@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Plays autoplay runs of a stickduel binary over several seeds and sums up
 what the event streams say: the bot's share of rounds, round lengths, how
-long each side takes to hold a gun, matches given up, per arena.
+long each side takes to hold a gun, deaths by cause, matches given up, per
+arena.
 
     bench/autoplay_stats.py BINARY --seeds 11-30 --rounds 100 [--level-select 0|1]
 """
@@ -30,15 +31,17 @@ def play(binary, seed, rounds, level_select):
 
 def rounds_of(lines):
     """One record per round: arena, winner (None for a round given up),
-    length, first pick-up time per fighter."""
+    length, first pick-up time per fighter, deaths as (fighter, cause)."""
     out, current = [], None
     for e in lines:
         if e["type"] == "arena":
             if current:
                 out.append(dict(current, winner=None, length=e["t"] - current["start"]))
-            current = {"arena": e["name"], "start": e["t"], "pickup": {}}
+            current = {"arena": e["name"], "start": e["t"], "pickup": {}, "deaths": []}
         elif current and e["type"] == "pickup":
             current["pickup"].setdefault(e["fighter"], e["t"] - current["start"])
+        elif current and e["type"] == "death":
+            current["deaths"].append((e["fighter"], e.get("cause", "?")))
         elif current and e["type"] == "round":
             current["winner"] = e["winner"]
             current["length"] = e["t"] - current["start"]
@@ -81,7 +84,10 @@ def main():
         print("%-16s rounds %4d  bot share %3.0f%%  length %s" % (arena, len(rs), 100.0 * bot / len(rs), summary([r["length"] for r in rs])))
         for fighter in ("Player1", "Bot"):
             times = [r["pickup"][fighter] for r in rs if fighter in r["pickup"]]
-            print("%16s %-8s gun in %3.0f%% of rounds, %s" % ("", fighter, 100.0 * len(times) / len(rs), summary(times)))
+            causes = collections.Counter(c for r in rs for f, c in r["deaths"] if f == fighter)
+            print("%16s %-8s gun in %3.0f%% of rounds, %s; deaths %s" % (
+                "", fighter, 100.0 * len(times) / len(rs), summary(times),
+                ", ".join("%s %d" % kv for kv in causes.most_common()) or "none"))
 
 
 if __name__ == "__main__":

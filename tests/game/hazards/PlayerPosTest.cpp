@@ -10,7 +10,7 @@ using namespace scenery_test;
 
 namespace {
 
-const char* const kArenas[] = {"ArenaBridge", "ArenaTowers", "ArenaSteps", "BasicFlat", "BasicPlatforms", "BasicValley"};
+const char* const kArenas[] = {"ArenaBridge", "ArenaTowers", "ArenaSteps", "BasicFlat", "BasicPlatforms", "BasicValley", "MedievalYard"};
 
 // The duel scene with only the given arena active, not yet started.
 void playOnly(SceneryWorld& w, const std::string& arena) {
