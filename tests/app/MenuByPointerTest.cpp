@@ -33,15 +33,16 @@ protected:
     long framesToLast(double later = 0.0) const { return std::lround((last_ + later) / kFrame) + 1; }
 
     // Runs the timeline from that scene for that many frames, on a fresh
-    // store, and returns the state dump at the end.
-    nlohmann::json play(const std::string& scene, long frames) {
+    // store (with the settings given as --set options), and returns the
+    // state dump at the end.
+    nlohmann::json play(const std::string& scene, long frames, const std::string& settings = "") {
         fs::remove(data / "settings.db");
         const fs::path input = data / "input.jsonl";
         std::ofstream out(input);
         for (const auto& entry : timeline_) out << entry.dump() << '\n';
         out.close();
         return runAndDump("--scene " + scene + " --frames " + std::to_string(frames) + " --input '" + input.string() +
-                          "' --events '" + eventsFile().string() + "'");
+                          "' --events '" + eventsFile().string() + "' " + settings);
     }
     fs::path eventsFile() const { return data / "events.jsonl"; }
     std::vector<std::string> errorLines() const {
@@ -183,6 +184,30 @@ TEST_F(MenuRun, AClickThatCannotLandSaysWhyAndChangesNothing) {
         EXPECT_EQ(errors[i], "click on '" + std::string(cases[i].path) + "': " + cases[i].why);
     EXPECT_TRUE(active(dump, kMenu + "MainPanel"));
     EXPECT_EQ(stored("Sound", -1), -1);
+}
+
+// The reset button asks first; only a yes wipes every key, the reward
+// economy's coins and stamina with the rest, and the sound plays again.
+TEST_F(MenuRun, ResetWipesEveryStoredKeyOnlyAfterTheConfirmStep) {
+    const std::string stored = "--set Sound=0 --set Graphic=0 --set Player1Score=3 --set Coin=500 --set TiLi=7";
+    const std::string rows = "select key, value from prefs order by key";
+    click(kMenu + "MainPanel/SettingsButton");
+    click(kMenu + "SettingsPanel/ResetButton");
+    click(kMenu + "ResetConfirm/NoButton");
+    nlohmann::json dump = play("Menu", framesToLast(), stored);
+    EXPECT_EQ(storedRows(rows), "Coin|500\nGraphic|0\nPlayer1Score|3\nSound|0\nTiLi|7\n");
+    EXPECT_FALSE(active(dump, kMenu + "ResetConfirm"));
+    EXPECT_EQ(dump["masterVolume"], 0.0);
+
+    click(kMenu + "SettingsPanel/ResetButton");
+    click(kMenu + "ResetConfirm/YesButton");
+    dump = play("Menu", framesToLast(), stored);
+    EXPECT_EQ(storedRows(rows), "");
+    EXPECT_FALSE(active(dump, kMenu + "ResetConfirm"));
+    EXPECT_EQ(dump["masterVolume"], 1.0);
+    EXPECT_TRUE(active(dump, "PostProcess"));
+    EXPECT_TRUE(active(dump, "Music"));
+    EXPECT_EQ(errorLines(), std::vector<std::string>{});
 }
 
 // Nine arena pages; past the last the next button does nothing, and a
