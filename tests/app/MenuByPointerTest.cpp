@@ -23,6 +23,11 @@ protected:
         add({{"pointer", {x, y}}, {"phase", phase}});
     }
     void key(const std::string& name, int value) { add({{"key", name}, {"value", value}}); }
+    // An empty timeline again.
+    void restart() {
+        timeline_.clear();
+        last_ = kStart;
+    }
     void add(nlohmann::json entry) {
         last_ += kPace;
         entry["t"] = last_;
@@ -58,7 +63,8 @@ protected:
         return row.empty() ? def : std::stoi(row);
     }
 
-    double last_ = 0.2;
+    static constexpr double kStart = 0.2;
+    double last_ = kStart;
     std::vector<nlohmann::json> timeline_;
 };
 
@@ -116,6 +122,35 @@ TEST_F(MenuRun, APlayersChoicesInTheMenuShapeTheRound) {
         EXPECT_EQ(path.substr(path.rfind('/') + 1), "Sniper") << path;
     }
     EXPECT_GT(guns, 0);
+}
+
+// Each button of the main panel opens its screen; a panel's back button
+// leads to the main panel again.
+TEST_F(MenuRun, EveryMainPanelButtonOpensItsScreen) {
+    const struct {
+        const char* button;
+        const char* scene;
+        const char* shown;
+    } cases[] = {
+        {"SettingsButton", "Menu", "MenuCanvas/SettingsPanel"}, {"ControlsButton", "Menu", "MenuCanvas/ControlsPanel"},
+        {"WeaponsButton", "Menu", "MenuCanvas/WeaponsPanel"},   {"ArenasButton", "Menu", "MenuCanvas/ArenasPanel"},
+        {"HomeButton", "Home", "HomeCanvas"},                   {"TwoPlayerButton", "Game", "Player2Controls"},
+    };
+    for (const auto& c : cases) {
+        restart();
+        click(kMenu + "MainPanel/" + c.button);
+        nlohmann::json dump = play("Menu", framesToLast(2.0));
+        EXPECT_EQ(dump["scene"], c.scene) << c.button;
+        EXPECT_TRUE(active(dump, c.shown)) << c.button;
+        EXPECT_EQ(errorLines(), std::vector<std::string>{}) << c.button;
+        if (c.scene != std::string("Menu")) continue;
+        EXPECT_FALSE(active(dump, kMenu + "MainPanel")) << c.button;
+        click(std::string(c.shown) + "/BackButton");
+        dump = play("Menu", framesToLast());
+        EXPECT_TRUE(active(dump, kMenu + "MainPanel")) << c.button;
+        EXPECT_FALSE(active(dump, c.shown)) << c.button;
+    }
+    EXPECT_EQ(stored("whatplayer", -1), 2);
 }
 
 // Sound off and on: the face, the stored value (1, 0, 1) and the master
