@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "tests/app/StickduelRun.h"
+#include "tests/support/PngImage.h"
 
 using namespace app_test;
 
@@ -272,6 +273,31 @@ TEST_F(MenuRun, TheArenaSelectorEndsAtItsNinthPageAndSkipsEmptyGroups) {
     ASSERT_GE(lastWithArenas, 1);
     EXPECT_EQ(stored("LevelSelect", -1), lastWithArenas);
     EXPECT_EQ(errorLines(), std::vector<std::string>{});
+}
+
+// On screen, the first arena page shows pictures of the arenas themselves:
+// their sky (the pictures' background) fills much of the band between the
+// paging buttons, where the dark panel shows nothing of the kind.
+TEST_F(MenuRun, TheArenaPagesShowPicturesOfTheArenas) {
+    click(kMenu + "MainPanel/ArenasButton");
+    const fs::path shot = data / "arenas.png";
+    const long frames = framesToLast();
+    const std::string args = "--screenshot '" + shot.string() + "' --at " + std::to_string(frames - 1);
+    const nlohmann::json dump = play("Menu", frames, args);
+    ASSERT_TRUE(active(dump, kMenu + "ArenasPanel/ArenaSelector/Page0"));
+    const std::optional<sdtest::PngImage> image = sdtest::readPng(shot);
+    ASSERT_TRUE(image);
+    const engine::Color sky = engine::Color::fromHex(0x8EC5FCFF);
+    // Between the paging buttons, from the page's name down to its caption.
+    int skyPixels = 0, band = 0;
+    for (int y = 240; y < 420; ++y) {
+        for (int x = 170; x < 1110; ++x, ++band) {
+            const engine::Color c = image->at(x, y);
+            skyPixels += std::abs(c.r - sky.r) + std::abs(c.g - sky.g) + std::abs(c.b - sky.b) < 0.02f;
+        }
+    }
+    EXPECT_GT(skyPixels, band / 5);
+    EXPECT_LT(skyPixels, band * 9 / 10);
 }
 
 // The pause action pauses the duel and resumes it, as the pause buttons do.
