@@ -202,9 +202,11 @@ void App::finish() {
         std::fputs(autoplay_->report().c_str(), stdout);
         autoplay_.reset();
     }
-    if (options_.dumpState && runtime_) {
+    if (options_.dumpState && runtime_ && systems_) {
         std::ofstream out(*options_.dumpState);
-        if (out) out << engine::dumpState(*runtime_).dump(1) << '\n';
+        nlohmann::json state = engine::dumpState(*runtime_);
+        state["masterVolume"] = systems_->audio().masterVolume();
+        if (out) out << state.dump(1) << '\n';
         else std::fprintf(stderr, "stickduel: cannot write state to '%s'\n", options_.dumpState->c_str());
     }
     if (runtime_) runtime_->destroyAll();

@@ -36,7 +36,7 @@ bool sameColor(const engine::Color& a, const engine::Color& b) {
 }
 
 // True when a pixel within one of the point has the colour (thin beams).
-bool showsNear(const test_png::Image& img, engine::Vec2 at, const engine::Color& colour) {
+bool showsNear(const sdtest::PngImage& img, engine::Vec2 at, const engine::Color& colour) {
     for (int dy = -1; dy <= 1; ++dy) {
         for (int dx = -1; dx <= 1; ++dx) {
             if (sameColor(img.at(pixelX(at.x) + dx, pixelY(at.y) + dy), colour)) return true;
@@ -56,7 +56,7 @@ TEST_F(HazardsScene, EveryHazardShowsWhereItStands) {
     const fs::path shot = data / "hazards.png";
     Result r = run("--headless --scene Hazards --frames 46 --screenshot '" + shot.string() + "' --at 45 " + dataArg());
     ASSERT_EQ(r.status, 0) << r.out;
-    const std::optional<test_png::Image> img = test_png::read(shot);
+    const std::optional<sdtest::PngImage> img = sdtest::readPng(shot);
     ASSERT_TRUE(img.has_value()) << "not a valid PNG";
     ASSERT_EQ(img->width, 1280);
     ASSERT_EQ(img->height, 720);

@@ -49,14 +49,7 @@ TEST_F(Runner, AutoplayPlaysTheRoundsAskedForAndReportsThem) {
 TEST_F(Runner, SetStoresTypedSettingsBeforeStart) {
     Result r = run("--headless --frames 1 --set Level=3 --set Volume=0.5 --set Name=玩家 " + dataArg());
     ASSERT_EQ(r.status, 0) << r.out;
-    std::string q = "sqlite3 '" + (data / "settings.db").string() + "' \"select key, kind, value from prefs order by key\"";
-    FILE* p = popen(q.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    std::array<char, 512> buf{};
-    std::string rows;
-    size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) rows.append(buf.data(), n);
-    pclose(p);
+    const std::string rows = storedRows("select key, kind, value from prefs order by key");
     EXPECT_EQ(rows, "Level|int|3\nName|text|玩家\nVolume|float|0.5\n");
 }
 

@@ -1,6 +1,4 @@
-// A small PNG reader for the 8-bit RGB screenshots the game writes, checking
-// what any viewer checks (signature, chunk CRCs, filters), so tests can read
-// colours at known pixels.
+// Reads the PNG screenshots the game writes, so tests can look at pixels.
 #pragma once
 #include <zlib.h>
 
@@ -16,9 +14,10 @@
 
 #include "engine/core/Color.h"
 
-namespace test_png {
+namespace sdtest {
 
-struct Image {
+// An 8-bit RGB picture read from a PNG file.
+struct PngImage {
     int width = 0;
     int height = 0;
     std::vector<uint8_t> rgb;
@@ -28,27 +27,21 @@ struct Image {
     }
 };
 
-namespace detail {
-
-inline uint32_t readU32(const uint8_t* p) {
-    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
-}
+inline uint32_t readU32(const uint8_t* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
 
 inline int paeth(int a, int b, int c) {
     const int p = a + b - c, pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
     return pa <= pb && pa <= pc ? a : (pb <= pc ? b : c);
 }
 
-}  // namespace detail
-
-// The picture, or nothing when the file is missing or not such a PNG.
-inline std::optional<Image> read(const std::filesystem::path& path) {
-    using detail::readU32;
+// Reads an 8-bit RGB PNG file (what screenshots are), checking what any
+// viewer checks; nothing when it is not one.
+inline std::optional<PngImage> readPng(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::vector<uint8_t> f((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     if (f.size() < 8 || !std::equal(kSignature, kSignature + 8, f.begin())) return std::nullopt;
-    Image img;
+    PngImage img;
     std::vector<uint8_t> packed;
     for (size_t pos = 8; pos + 12 <= f.size();) {
         const uint32_t length = readU32(&f[pos]);
@@ -81,11 +74,7 @@ inline std::optional<Image> read(const std::filesystem::path& path) {
         const uint8_t* up = y ? out - stride : nullptr;
         for (size_t i = 0; i < stride; ++i) {
             const int a = i >= 3 ? out[i - 3] : 0, b = up ? up[i] : 0, c = (up && i >= 3) ? up[i - 3] : 0;
-            const int predictor = filter == 0   ? 0
-                                  : filter == 1 ? a
-                                  : filter == 2 ? b
-                                  : filter == 3 ? (a + b) / 2
-                                                : detail::paeth(a, b, c);
+            const int predictor = filter == 0 ? 0 : filter == 1 ? a : filter == 2 ? b : filter == 3 ? (a + b) / 2 : paeth(a, b, c);
             if (filter > 4) return std::nullopt;
             out[i] = uint8_t(src[i] + predictor);
         }
@@ -93,4 +82,4 @@ inline std::optional<Image> read(const std::filesystem::path& path) {
     return img;
 }
 
-}  // namespace test_png
+}  // namespace sdtest

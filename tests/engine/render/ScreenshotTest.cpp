@@ -35,7 +35,7 @@ TEST_F(Screenshot, ShowsKnownShapesWhereTheyAre) {
     std::filesystem::create_directories(dir_);
     const auto file = dir_ / "frame.png";
     ASSERT_TRUE(render->saveScreenshot(file.string()));
-    const std::optional<test_png::Image> img = test_png::read(file);
+    const std::optional<sdtest::PngImage> img = sdtest::readPng(file);
     ASSERT_TRUE(img.has_value()) << "not a valid PNG";
     ASSERT_EQ(img->width, 320);
     ASSERT_EQ(img->height, 180);
