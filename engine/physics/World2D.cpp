@@ -50,6 +50,7 @@ World2D* World2D::of(const GameObject& object) {
 
 b2Body* World2D::createBody(BodySlot& slot, const b2BodyDef& def) {
     slot.body = world_->CreateBody(&def);
+    slot.agreed = false;  // a new body is checked against its object in full once
     slot.index = int(slots_.size());
     slots_.push_back(&slot);
     return slot.body;
