@@ -1,5 +1,8 @@
 #include "App.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <thread>
 
@@ -9,6 +12,7 @@
 #include <fstream>
 #include <regex>
 
+#include "AutoplayJobs.h"
 #include "PublisherServices.h"
 #include "engine/anim/AnimationLibrary.h"
 #include "engine/audio/AudioSystem.h"
@@ -56,6 +60,17 @@ void storeSetting(engine::SettingsStore& store, const std::string& key, const st
     store.setString(key, value);
 }
 
+// The whole record into a pipe (a parent --jobs run reads it).
+void writeRecord(int fd, const std::string& record) {
+    size_t done = 0;
+    while (done < record.size()) {
+        const ssize_t n = write(fd, record.data() + done, record.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        done += size_t(n);
+    }
+}
+
 }  // namespace
 
 App::App(AppOptions options) : options_(std::move(options)) {}
@@ -67,6 +82,7 @@ int App::run() {
         std::fputs(AppOptions::usage(), stdout);
         return 0;
     }
+    if (options_.jobs) return AutoplayJobs::run(options_);
     if (options_.events && !engine::EventStream::open(*options_.events)) {
         std::fprintf(stderr, "stickduel: cannot write events to '%s'\n", options_.events->c_str());
         return 2;
@@ -199,7 +215,8 @@ int App::runWindow() {
 
 void App::finish() {
     if (autoplay_) {
-        std::fputs(autoplay_->report().c_str(), stdout);
+        if (options_.reportFd >= 0) writeRecord(options_.reportFd, autoplay_->results().record());
+        else std::fputs(autoplay_->report().c_str(), stdout);
         autoplay_.reset();
     }
     if (options_.dumpState && runtime_ && systems_) {
