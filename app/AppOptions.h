@@ -22,6 +22,7 @@ struct AppOptions {
     std::optional<std::string> contentDir;
     std::optional<std::string> inputFile;
     std::optional<std::string> screenshot;
+    std::optional<std::string> arenaSheet;
     std::optional<long> screenshotFrame;
     std::optional<int> rounds;
     std::vector<std::pair<std::string, std::string>> settings;  // --set KEY=VALUE, in order

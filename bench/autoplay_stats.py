@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Plays autoplay runs of a stickduel binary over several seeds and sums up
 what the event streams say: the bot's share of rounds, round lengths, how
-long each side takes to hold a gun, matches given up, per arena.
+long each side takes to hold a gun, what the deciding deaths came from,
+matches given up, per arena.
 
     bench/autoplay_stats.py BINARY --seeds 11-30 --rounds 100 [--level-select 0|1]
 """
@@ -30,15 +31,17 @@ def play(binary, seed, rounds, level_select):
 
 def rounds_of(lines):
     """One record per round: arena, winner (None for a round given up),
-    length, first pick-up time per fighter."""
+    length, first pick-up time per fighter, cause of the first death."""
     out, current = [], None
     for e in lines:
         if e["type"] == "arena":
             if current:
                 out.append(dict(current, winner=None, length=e["t"] - current["start"]))
-            current = {"arena": e["name"], "start": e["t"], "pickup": {}}
+            current = {"arena": e["name"], "start": e["t"], "pickup": {}, "cause": None}
         elif current and e["type"] == "pickup":
             current["pickup"].setdefault(e["fighter"], e["t"] - current["start"])
+        elif current and e["type"] == "death" and current["cause"] is None:
+            current["cause"] = e.get("cause", "unknown")
         elif current and e["type"] == "round":
             current["winner"] = e["winner"]
             current["length"] = e["t"] - current["start"]
@@ -78,7 +81,10 @@ def main():
         len(rounds), args.seeds, args.level_select, len(given_up), "; ".join(given_up)))
     for arena, rs in sorted(by_arena.items()) + [("all", rounds)]:
         bot = sum(r["winner"] == "Bot" for r in rs)
-        print("%-16s rounds %4d  bot share %3.0f%%  length %s" % (arena, len(rs), 100.0 * bot / len(rs), summary([r["length"] for r in rs])))
+        causes = collections.Counter(r["cause"] or "unknown" for r in rs)
+        print("%-16s rounds %4d  bot share %3.0f%%  length %s  deaths %s" % (
+            arena, len(rs), 100.0 * bot / len(rs), summary([r["length"] for r in rs]),
+            ", ".join("%s %d" % c for c in causes.most_common())))
         for fighter in ("Player1", "Bot"):
             times = [r["pickup"][fighter] for r in rs if fighter in r["pickup"]]
             print("%16s %-8s gun in %3.0f%% of rounds, %s" % ("", fighter, 100.0 * len(times) / len(rs), summary(times)))

@@ -154,7 +154,7 @@ TEST(MenuPictures, ArenaPicturesAreRenderedFromTheirTemplatesAndLeaveNothingBehi
     EXPECT_EQ(world.runtime.objectCount(), objects);
     const std::string page = kMenu + kArenas + "ArenaSelector/Page0/";
     std::vector<const engine::Framebuffer*> stills;
-    for (const char* arena : {"ArenaBridge", "ArenaTowers", "ArenaSteps"}) {
+    for (const char* arena : {"BasicFlat", "BasicPlatforms", "BasicValley"}) {
         const auto& still = world.find(page + arena + "/Still")->getComponent<engine::TemplatePicture>()->picture();
         ASSERT_GT(still.pixelCount(), 1000u) << arena;
         // The sky above the arena is the picture's background.
