@@ -24,7 +24,7 @@ protected:
     MenuWorld world;
 };
 
-TEST_F(MenuSelectors, ArenaPagesEndWhereTheButtonsStopAndEmptyGroupsAreNotChosen) {
+TEST_F(MenuSelectors, ArenaPagesEndWhereTheButtonsStopAndEveryGroupIsChosen) {
     StoredSettings::LevelSelect.write(5);
     world.press(kMenu + "MainPanel/ArenasButton");
     ASSERT_TRUE(world.active(kMenu + "ArenasPanel"));
@@ -43,9 +43,8 @@ TEST_F(MenuSelectors, ArenaPagesEndWhereTheButtonsStopAndEmptyGroupsAreNotChosen
         world.press(kMenu + kArenas + "NextButton");
         EXPECT_EQ(world.shownPage(kArenas + "ArenaSelector"), page);
         EXPECT_TRUE(world.usable(kArenas + "PreviousButton"));
-        // Groups without arenas today: shown, never stored.
-        EXPECT_FALSE(world.selector(kArenas + "ArenaSelector").offersChoice(page));
-        EXPECT_EQ(world.stored("LevelSelect", -1), 1);
+        EXPECT_TRUE(world.selector(kArenas + "ArenaSelector").offersChoice(page));
+        EXPECT_EQ(world.stored("LevelSelect", -1), page);
     }
     EXPECT_FALSE(world.usable(kArenas + "NextButton"));
     world.press(kMenu + kArenas + "NextButton");
