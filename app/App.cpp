@@ -13,6 +13,8 @@
 #include <regex>
 
 #include "AutoplayJobs.h"
+#include "ArenaCheck.h"
+#include "ArenaSheet.h"
 #include "PublisherServices.h"
 #include "engine/anim/AnimationLibrary.h"
 #include "engine/audio/AudioSystem.h"
@@ -98,6 +100,7 @@ int App::run() {
     }
     content_->makeCurrent();
     if (options_.checkContent) return checkContent();
+    if (options_.arenaSheet) return writeArenaSheet();
     if (!setUp(error)) {
         std::fprintf(stderr, "stickduel: %s\n", error.c_str());
         finish();
@@ -111,7 +114,7 @@ int App::run() {
 int App::checkContent() {
     engine::Runtime scratch;
     std::vector<std::string> errors;
-    content_->checkAll(scratch, errors);
+    if (content_->checkAll(scratch, errors)) ArenaCheck::run(*content_, errors);
     for (const auto& e : errors) std::fprintf(stderr, "stickduel: %s\n", e.c_str());
     // These report their own problems in the log.
     const std::string dir = content_->folder().generic_string();
@@ -121,6 +124,16 @@ int App::checkContent() {
     bool dataOk = input.loadBindings(dir) & audio.loadSounds(dir) & engine::AnimationLibrary::instance().checkAll();
     if (!errors.empty() || !dataOk) return 2;
     std::printf("content ok: %s\n", content_->folder().generic_string().c_str());
+    return 0;
+}
+
+int App::writeArenaSheet() {
+    std::string error;
+    if (!ArenaSheet::write(*content_, *options_.arenaSheet, error)) {
+        std::fprintf(stderr, "stickduel: %s\n", error.c_str());
+        return 2;
+    }
+    std::printf("arena sheet: %s\n", options_.arenaSheet->c_str());
     return 0;
 }
 

@@ -23,6 +23,7 @@ public:
 
 private:
     int checkContent();
+    int writeArenaSheet();
     bool setUp(std::string& error);
     bool applySettings(std::string& error);
     int runHeadless();

@@ -19,7 +19,8 @@ const char* AppOptions::usage() {
     return "usage: stickduel [--headless] [--scene NAME] [--frames N | --seconds S] [--seed N] [--dt S]\n"
            "                 [--input FILE] [--autoplay] [--rounds N] [--jobs N] [--events FILE|-]\n"
            "                 [--screenshot FILE --at FRAME] [--dump-state FILE] [--data-dir DIR]\n"
-           "                 [--content DIR] [--set KEY=VALUE]... [--check-content] [--help]\n";
+           "                 [--content DIR] [--set KEY=VALUE]... [--check-content] [--arena-sheet FILE]\n"
+           "                 [--help]\n";
 }
 
 std::string AppOptions::parse(int argc, char** argv, AppOptions& out) {
@@ -40,7 +41,7 @@ std::string AppOptions::parse(int argc, char** argv, AppOptions& out) {
         } else if (arg == "--help" || arg == "-h") {
             out.help = true;
         } else if (arg == "--scene" || arg == "--events" || arg == "--dump-state" || arg == "--data-dir" ||
-                   arg == "--content" || arg == "--input" || arg == "--screenshot") {
+                   arg == "--content" || arg == "--input" || arg == "--screenshot" || arg == "--arena-sheet") {
             if (!value(v) || v.empty()) return arg + " needs a value";
             if (arg == "--scene") out.scene = v;
             else if (arg == "--events") out.events = v;
@@ -48,6 +49,7 @@ std::string AppOptions::parse(int argc, char** argv, AppOptions& out) {
             else if (arg == "--data-dir") out.dataDir = v;
             else if (arg == "--content") out.contentDir = v;
             else if (arg == "--input") out.inputFile = v;
+            else if (arg == "--arena-sheet") out.arenaSheet = v;
             else out.screenshot = v;
         } else if (arg == "--frames" || arg == "--at") {
             long n = 0;

@@ -22,6 +22,7 @@ struct AppOptions {
     std::optional<std::string> contentDir;
     std::optional<std::string> inputFile;
     std::optional<std::string> screenshot;
+    std::optional<std::string> arenaSheet;
     std::optional<long> screenshotFrame;
     std::optional<int> rounds;
     // --jobs N: N autoplay runs of seeds seed..seed+N-1 in parallel processes.

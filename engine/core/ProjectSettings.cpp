@@ -41,6 +41,13 @@ uint32_t ProjectSettings::maskOf(std::initializer_list<std::string_view> names) 
     return m;
 }
 
+const PhysicsMaterial2D* ProjectSettings::physicsMaterial(std::string_view name) const {
+    for (const auto& m : physicsMaterials) {
+        if (m.name == name) return &m;
+    }
+    return nullptr;
+}
+
 bool ProjectSettings::hasTag(std::string_view tag) const {
     return tag == "Untagged" || std::find(tags.begin(), tags.end(), tag) != tags.end();
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/PhysicsMaterial2D.h"
 #include "engine/core/Vec2.h"
 
 namespace engine {
@@ -24,7 +25,8 @@ private:
 };
 
 // The project's configuration from content/project.json: layer names,
-// tags, collision matrices, gravity, fixed step and the build list.
+// tags, collision matrices, gravity, fixed step, physics materials and the
+// build list.
 struct ProjectSettings {
     std::array<std::string, 32> layerNames{};
     std::vector<std::string> tags;
@@ -35,6 +37,8 @@ struct ProjectSettings {
     std::vector<std::string> buildList;
     // Drawing order of sprites, back to front ("Default" is always there).
     std::vector<std::string> sortingLayers;
+    // Named surfaces shapes can refer to (PhysicsMaterial2D.h).
+    std::vector<PhysicsMaterial2D> physicsMaterials;
 
     // The settings in force (set once content is loaded).
     static ProjectSettings& current();
@@ -44,6 +48,8 @@ struct ProjectSettings {
     // Mask of the named layers; unknown names are left out.
     uint32_t maskOf(std::initializer_list<std::string_view> names) const;
     bool hasTag(std::string_view tag) const;
+    // The named physics material, or nullptr.
+    const PhysicsMaterial2D* physicsMaterial(std::string_view name) const;
 };
 
 }  // namespace engine

@@ -56,6 +56,32 @@ bool readLayerPairs(const nlohmann::json& j, const ProjectSettings& p, Collision
     return true;
 }
 
+// {"Ice": {"friction": 0.02, "bounciness": 0}, ...}; a value left out keeps
+// the default of PhysicsMaterial2D.
+bool readPhysicsMaterials(const nlohmann::json& j, ProjectSettings& p, const std::string& where, std::string& error) {
+    if (!j.is_object()) {
+        error = where + ": expected {\"name\": {\"friction\": f, \"bounciness\": b}}";
+        return false;
+    }
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        const auto& v = it.value();
+        PhysicsMaterial2D m;
+        m.name = it.key();
+        const auto number = [&](const char* key, float& out) {
+            if (!v.contains(key)) return true;
+            if (!v[key].is_number() || v[key].get<float>() < 0.0f) return false;
+            out = v[key].get<float>();
+            return true;
+        };
+        if (!v.is_object() || !number("friction", m.friction) || !number("bounciness", m.bounciness)) {
+            error = where + ": " + m.name + ": friction and bounciness must be numbers of 0 or more";
+            return false;
+        }
+        p.physicsMaterials.push_back(std::move(m));
+    }
+    return true;
+}
+
 }  // namespace
 
 Content::Content(std::filesystem::path folder) : folder_(std::move(folder)) {}
@@ -101,6 +127,9 @@ bool Content::loadProject(std::string& error) {
         if (j.contains("fixedStep")) p.fixedStep = j["fixedStep"].get<double>();
         if (j.contains("buildList")) p.buildList = j["buildList"].get<std::vector<std::string>>();
         if (j.contains("sortingLayers")) p.sortingLayers = j["sortingLayers"].get<std::vector<std::string>>();
+        if (j.contains("physicsMaterials") &&
+            !readPhysicsMaterials(j["physicsMaterials"], p, file + ": physicsMaterials", error))
+            return false;
     } catch (const std::exception& e) {
         error = file + ": " + e.what();
         return false;

@@ -74,7 +74,13 @@ bool Collider2D::overlapPoint(Vec2 worldPoint) const {
 
 // ---- life cycle ----
 
-void Collider2D::awake() { attach(); }
+void Collider2D::awake() {
+    if (!material_.name.empty()) {
+        friction_ = material_.friction;
+        bounciness_ = material_.bounciness;
+    }
+    attach();
+}
 
 void Collider2D::onEnable() { attach(); }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/PhysicsMaterial2DCodec.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Vec2.h"
 #include "engine/physics/Bounds2D.h"
@@ -37,7 +38,10 @@ public:
     // Shift of the shape in the object's frame (scaled with it).
     Vec2 offset() const { return offset_; }
     void setOffset(Vec2 offset);
-    // The physics material: sliding friction and restitution.
+    // The physics material: sliding friction and restitution, taken from
+    // the named project material when one is set (it wins over the
+    // shape's own "friction" and "bounciness").
+    const PhysicsMaterial2D& material() const { return material_; }
     float friction() const { return friction_; }
     void setFriction(float friction);
     float bounciness() const { return bounciness_; }
@@ -68,13 +72,15 @@ protected:
         return r.field("isTrigger", static_cast<bool T::*>(&Collider2D::isTrigger_))
             .field("offset", static_cast<Vec2 T::*>(&Collider2D::offset_))
             .field("friction", static_cast<float T::*>(&Collider2D::friction_))
-            .field("bounciness", static_cast<float T::*>(&Collider2D::bounciness_));
+            .field("bounciness", static_cast<float T::*>(&Collider2D::bounciness_))
+            .field("material", static_cast<PhysicsMaterial2D T::*>(&Collider2D::material_));
     }
 
     bool isTrigger_ = false;
     Vec2 offset_{};
     float friction_ = 0.4f;
     float bounciness_ = 0.0f;
+    PhysicsMaterial2D material_;
 
 private:
     friend class World2D;

@@ -93,13 +93,6 @@ void setActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (object) object->setActive(active);
 }
 
-// The round's arena, told to the event stream so a run's rounds can be
-// traced to the arena they were played in.
-void playArena(const engine::Ref<engine::GameObject>& arena) {
-    setActive(arena, true);
-    if (arena && engine::EventStream::isOpen()) engine::EventStream::emit("arena", {{"name", arena->name()}});
-}
-
 nlohmann::json scoreOrNull(const IntSetting& score) {
     return score.exists() ? nlohmann::json(score.read()) : nlohmann::json(nullptr);
 }
@@ -155,6 +148,21 @@ void twoPlayerGameManagement::activateArena() {
         return;
     }
     playArena((*group)[size_t(engine::Random::range(0, int(group->size())))]);
+}
+
+void twoPlayerGameManagement::playArena(const engine::Ref<engine::GameObject>& arena) {
+    setActive(arena, true);
+    level = arenaNumber(arena);
+    // Told to the event stream so a run's rounds can be traced to their arena.
+    if (arena && engine::EventStream::isOpen())
+        engine::EventStream::emit("arena", {{"name", arena->name()}, {"level", level}});
+}
+
+int twoPlayerGameManagement::arenaNumber(const engine::Ref<engine::GameObject>& arena) const {
+    for (size_t i = 0; i < levels.size(); ++i) {
+        if (levels[i] == arena) return int(i) + 1;
+    }
+    return level;
 }
 
 const std::vector<engine::Ref<engine::GameObject>>* twoPlayerGameManagement::arenaGroup(int levelSelect) const {

@@ -56,6 +56,9 @@ public:
     int whatplayer = 0;
     bool twoplayermode = false;
     engine::Ref<engine::GameObject> _volume;
+    // The number of the arena played in this load, its place in levels
+    // (1-based), set when the arena is activated; the bot's arena-specific
+    // moves read it. An arena outside levels keeps the scene's value.
     int level = 0;
     std::vector<engine::Ref<engine::GameObject>> levels;
     std::vector<engine::Ref<engine::GameObject>> _levelsBasic;
@@ -105,6 +108,8 @@ private:
     void tintSky();
     void activateArena();
     const std::vector<engine::Ref<engine::GameObject>>* arenaGroup(int levelSelect) const;
+    void playArena(const engine::Ref<engine::GameObject>& arena);
+    int arenaNumber(const engine::Ref<engine::GameObject>& arena) const;
     void playSequentialCycle();
     int storedCycleNumber();
     void applyMode();

@@ -20,8 +20,13 @@ using game_test::kFrame;
 using game_test::repositoryContent;
 
 // The arenas of the scene "Game" (top objects that start inactive).
-inline const std::array<std::string, 7> kArenas = {"ArenaBridge",    "ArenaTowers", "ArenaSteps",  "BasicFlat",
-                                                   "BasicPlatforms", "BasicValley", "MedievalYard"};
+inline const std::array<std::string, 24> kArenas = {
+    "BasicFlat", "BasicPlatforms", "BasicValley", "BoxesStacks",
+    "BoxesWarehouse", "BoxesHill", "MovingPistons", "MovingShuttle",
+    "MovingLane", "MedievalTowers", "MedievalGate", "MedievalYard", "ChainBridge",
+    "ChainSwing", "ChainStairs", "IceLake", "IceSteps",
+    "IceValley", "DarkCave", "DarkMine", "DarkCrypt",
+    "WestTown", "WestCanyon", "WestRailroad"};
 
 class BotWorld : public game_test::GameWorld {
 public:

@@ -80,7 +80,8 @@ TEST_F(DuelEvents, TheBotIsNamedAsTheWinnerAgainstOnePlayer) {
               (nlohmann::json{{"type", "round"}, {"winner", "Bot"}, {"Player1Score", 0}, {"Player2Score", 1}}));
 }
 
-// Every round names its arena first, the one the stored cycle picks.
+// Every round names its arena first, the one the stored cycle picks, with
+// its number in the cycle, which the match flow's level takes.
 TEST_F(DuelEvents, ARoundBeginsByNamingItsArena) {
     DuelWorld world;
     StoredSettings::whatplayer.write(1);
@@ -91,7 +92,8 @@ TEST_F(DuelEvents, ARoundBeginsByNamingItsArena) {
     ASSERT_GE(cycle.size(), 2u);
     auto events = read();
     ASSERT_FALSE(events.empty());
-    EXPECT_EQ(events[0], (nlohmann::json{{"type", "arena"}, {"name", cycle[1]->name()}}));
+    EXPECT_EQ(events[0], (nlohmann::json{{"type", "arena"}, {"name", cycle[1]->name()}, {"level", 2}}));
+    EXPECT_EQ(world.flow().level, 2);
 }
 
 }  // namespace

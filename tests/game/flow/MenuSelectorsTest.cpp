@@ -26,7 +26,7 @@ protected:
     MenuWorld world;
 };
 
-TEST_F(MenuSelectors, ArenaPagesEndWhereTheButtonsStopAndEmptyGroupsAreNotChosen) {
+TEST_F(MenuSelectors, ArenaPagesEndWhereTheButtonsStopAndEveryGroupIsChosen) {
     StoredSettings::LevelSelect.write(5);
     world.press(kMenu + "MainPanel/ArenasButton");
     ASSERT_TRUE(world.active(kMenu + "ArenasPanel"));
@@ -45,11 +45,8 @@ TEST_F(MenuSelectors, ArenaPagesEndWhereTheButtonsStopAndEmptyGroupsAreNotChosen
         world.press(kMenu + kArenas + "NextButton");
         EXPECT_EQ(world.shownPage(kArenas + "ArenaSelector"), page);
         EXPECT_TRUE(world.usable(kArenas + "PreviousButton"));
-        // Groups without arenas today are shown, never stored; the last
-        // group chosen stays.
-        const bool hasArenas = page == kMedieval;
-        EXPECT_EQ(world.selector(kArenas + "ArenaSelector").offersChoice(page), hasArenas);
-        EXPECT_EQ(world.stored("LevelSelect", -1), page < kMedieval ? 1 : kMedieval);
+        EXPECT_TRUE(world.selector(kArenas + "ArenaSelector").offersChoice(page));
+        EXPECT_EQ(world.stored("LevelSelect", -1), page);
     }
     EXPECT_FALSE(world.usable(kArenas + "NextButton"));
     world.press(kMenu + kArenas + "NextButton");
@@ -158,7 +155,7 @@ TEST(MenuPictures, ArenaPicturesAreRenderedFromTheirTemplatesAndLeaveNothingBehi
     EXPECT_EQ(world.runtime.objectCount(), objects);
     const std::string page = kMenu + kArenas + "ArenaSelector/Page0/";
     std::vector<const engine::Framebuffer*> stills;
-    for (const char* arena : {"ArenaBridge", "ArenaTowers", "ArenaSteps"}) {
+    for (const char* arena : {"BasicFlat", "BasicPlatforms", "BasicValley"}) {
         const auto& still = world.find(page + arena + "/Still")->getComponent<engine::TemplatePicture>()->picture();
         ASSERT_GT(still.pixelCount(), 1000u) << arena;
         // The sky above the arena is the picture's background.

@@ -97,7 +97,7 @@ TEST(Menu, ModeButtonsResetTheMatchAndOpenTheArena) {
         EXPECT_EQ(StoredSettings::whatplayer.read(), c.whatplayer);
         EXPECT_EQ(StoredSettings::Player1Score.read(), 0);
         EXPECT_EQ(StoredSettings::Player2Score.read(), 0);
-        EXPECT_TRUE(world.active("ArenaBridge")) << "a new match starts the cycle at its first arena";
+        EXPECT_TRUE(world.active("BasicFlat")) << "a new match starts the cycle at its first arena";
         EXPECT_EQ(StoredSettings::Level.read(), 2);
         EXPECT_TRUE(world.active(c.opponent));
     }
