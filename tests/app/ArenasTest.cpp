@@ -1,4 +1,5 @@
 // The duel's arenas as the shipped binary plays, checks and pictures them.
+#include <algorithm>
 #include <set>
 
 #include "tests/app/StickduelRun.h"
@@ -107,16 +108,18 @@ TEST_F(Arenas, TheContentCheckFindsAnArenaWithoutSpawnPoints) {
     const fs::path copy = data / "content";
     fs::copy(fs::path(SD_SOURCE_DIR) / "content", copy, fs::copy_options::recursive);
     const fs::path flat = copy / "templates" / "arena_basic_flat.json";
-    std::ifstream in(flat);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    in.close();
-    const std::string spawns = "    {\"template\": \"scenery_player_spawns\", \"name\": \"PlayerSpawns\"},\n";
-    ASSERT_NE(text.find(spawns), std::string::npos);
-    text.erase(text.find(spawns), spawns.size());
-    std::ofstream(flat) << text;
+    nlohmann::json arena = nlohmann::json::parse(std::ifstream(flat));
+    auto& children = arena["children"];
+    const auto spawns = std::find_if(children.begin(), children.end(),
+                                     [](const nlohmann::json& c) { return c.value("name", "") == "PlayerSpawns"; });
+    ASSERT_NE(spawns, children.end());
+    children.erase(spawns);
+    std::ofstream(flat) << arena.dump(2);
     const Result r = run("--check-content --content '" + copy.string() + "'");
     EXPECT_EQ(r.status, 2);
-    EXPECT_NE(r.out.find("BasicFlat: no PlayerSpawns with Player1Spawn and Player2Spawn"), std::string::npos) << r.out;
+    // The scene binds the fighters on the arena's spawn points, so the
+    // binding is what misses them first.
+    EXPECT_NE(r.out.find("BasicFlat: overrides: no object 'PlayerSpawns'"), std::string::npos) << r.out;
 }
 
 // Ice floors take the project's "Ice" material in place of their own

@@ -1,5 +1,6 @@
-// The Medieval group's hazard arena through the binary: autoplay rounds end
+// The Medieval group's hazard arenas through the binary: autoplay rounds end
 // as a duel's do, with the hazards taking only a few of them.
+#include <set>
 #include <string>
 
 #include "tests/app/StickduelRun.h"
@@ -12,6 +13,7 @@ using HazardArena = StickduelTest;
 
 constexpr int kSeeds = 3;
 constexpr int kRounds = 10;
+const std::set<std::string> kMedieval = {"MedievalTowers", "MedievalGate", "MedievalYard"};
 
 TEST_F(HazardArena, AutoplayRoundsAreWonByGunsNotLostToHazards) {
     int rounds = 0;
@@ -26,7 +28,7 @@ TEST_F(HazardArena, AutoplayRoundsAreWonByGunsNotLostToHazards) {
         ASSERT_EQ(r.status, 0) << r.out;
         for (const auto& e : readEvents(events)) {
             if (e["type"] == "arena") {
-                EXPECT_EQ(e["name"], "MedievalYard");
+                EXPECT_TRUE(kMedieval.contains(e["name"].get<std::string>())) << e["name"];
             }
             rounds += e["type"] == "round";
             hazardDeaths += e["type"] == "death" && e["cause"] != "gun";

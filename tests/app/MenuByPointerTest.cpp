@@ -275,20 +275,21 @@ TEST_F(MenuRun, TheArenaSelectorEndsAtItsNinthPageAndSkipsEmptyGroups) {
     EXPECT_EQ(errorLines(), std::vector<std::string>{});
 }
 
-// On screen, the first arena page shows pictures of the arenas themselves:
+// On screen, the basic arenas' page shows pictures of the arenas themselves:
 // their sky (the pictures' background) fills much of the band between the
 // paging buttons, where the dark panel shows nothing of the kind.
 TEST_F(MenuRun, TheArenaPagesShowPicturesOfTheArenas) {
     click(kMenu + "MainPanel/ArenasButton");
+    click(kMenu + "ArenasPanel/NextButton");
     const fs::path shot = data / "arenas.png";
     const long frames = framesToLast();
     const std::string args = "--screenshot '" + shot.string() + "' --at " + std::to_string(frames - 1);
     const nlohmann::json dump = play("Menu", frames, args);
-    ASSERT_TRUE(active(dump, kMenu + "ArenasPanel/ArenaSelector/Page0"));
+    ASSERT_TRUE(active(dump, kMenu + "ArenasPanel/ArenaSelector/Page1"));
     const std::optional<sdtest::PngImage> image = sdtest::readPng(shot);
     ASSERT_TRUE(image);
     const engine::Color sky = engine::Color::fromHex(0x8EC5FCFF);
-    // Between the paging buttons, from the page's name down to its caption.
+    // The basic arenas' pictures, between the paging buttons, under the page's name.
     int skyPixels = 0, band = 0;
     for (int y = 240; y < 420; ++y) {
         for (int x = 170; x < 1110; ++x, ++band) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "game/weapons/Interact.h"
 #include "tests/game/bots/BotWorld.h"
@@ -32,5 +33,5 @@ TEST_P(BotFetch, HoldsAGunWithinFifteenSecondsInNineRunsOfTen) {
     EXPECT_GE(armed, kEnough) << GetParam();
 }
 
-INSTANTIATE_TEST_SUITE_P(Arenas, BotFetch, ::testing::ValuesIn(kArenas),
+INSTANTIATE_TEST_SUITE_P(Arenas, BotFetch, ::testing::ValuesIn(std::vector<std::string>(kDuelArenas.begin(), kDuelArenas.end())),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });

@@ -12,6 +12,7 @@
 #include "game/bots/aiControl.h"
 #include "game/common/StoredSettings.h"
 #include "game/weapons/Interact.h"
+#include "tests/support/DuelArenas.h"
 #include "tests/support/GameWorld.h"
 
 namespace bots_test {
@@ -19,14 +20,7 @@ namespace bots_test {
 using game_test::kFrame;
 using game_test::repositoryContent;
 
-// The arenas of the scene "Game" (top objects that start inactive).
-inline const std::array<std::string, 24> kArenas = {
-    "BasicFlat", "BasicPlatforms", "BasicValley", "BoxesStacks",
-    "BoxesWarehouse", "BoxesHill", "MovingPistons", "MovingShuttle",
-    "MovingLane", "MedievalTowers", "MedievalGate", "MedievalYard", "ChainBridge",
-    "ChainSwing", "ChainStairs", "IceLake", "IceSteps",
-    "IceValley", "DarkCave", "DarkMine", "DarkCrypt",
-    "WestTown", "WestCanyon", "WestRailroad"};
+using game_test::kDuelArenas;
 
 class BotWorld : public game_test::GameWorld {
 public:
@@ -42,7 +36,7 @@ public:
         StoredSettings::whatplayer.write(1);
         if (!open("Game", seed)) return false;
         bool found = false;
-        for (const std::string& name : kArenas) {
+        for (const std::string name : kDuelArenas) {
             engine::GameObject* a = runtime.find(name, true);
             if (!a) continue;
             a->setActive(name == arena);

@@ -5,16 +5,17 @@
 
 #include "game/hazards/PlayerPos.h"
 #include "tests/game/hazards/SceneryWorld.h"
+#include "tests/support/DuelArenas.h"
 
 using namespace scenery_test;
 
 namespace {
 
-const char* const kArenas[] = {"ArenaBridge", "ArenaTowers", "ArenaSteps", "BasicFlat", "BasicPlatforms", "BasicValley", "MedievalYard"};
+using game_test::kDuelArenas;
 
 // The duel scene with only the given arena active, not yet started.
 void playOnly(SceneryWorld& w, const std::string& arena) {
-    for (const char* name : kArenas) w.find(name, true)->setActive(name == arena);
+    for (const char* name : kDuelArenas) w.find(name, true)->setActive(name == arena);
 }
 
 engine::Vec2 positionOf(SceneryWorld& w, const std::string& path) {
@@ -45,7 +46,7 @@ TEST_P(ArenaSpawns, PutTheFightersOnTheArenasSpawnPoints) {
     EXPECT_NEAR(positionOf(w, "Bot/Root/Body").x, second.x, 1.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryArena, ArenaSpawns, ::testing::ValuesIn(kArenas));
+INSTANTIATE_TEST_SUITE_P(EveryArena, ArenaSpawns, ::testing::ValuesIn(kDuelArenas));
 
 TEST(PlayerPos, WithEitherSpawnPointMissingMovesNobody) {
     for (engine::Ref<engine::GameObject> PlayerPos::*missing : {&PlayerPos::_player1Pos, &PlayerPos::_player2Pos}) {
