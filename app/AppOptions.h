@@ -11,6 +11,7 @@ struct AppOptions {
     bool checkContent = false;
     bool help = false;
     bool autoplay = false;
+    bool verbose = false;  // every log line on the terminal too, not only in the log file
     std::optional<std::string> scene;
     std::optional<long> frames;
     std::optional<double> seconds;
@@ -24,6 +25,7 @@ struct AppOptions {
     std::optional<std::string> screenshot;
     std::optional<long> screenshotFrame;
     std::optional<int> rounds;
+    int width = 1280, height = 720;  // headless frame size (--size WxH)
     std::vector<std::pair<std::string, std::string>> settings;  // --set KEY=VALUE, in order
 
     // Fills options from argv; returns an error line, or empty on success.
