@@ -44,6 +44,8 @@ constexpr long kDefaultHeadlessFrames = 600;
 // An autoplay run stops at its last round, or after this much game time
 // per round asked for (one match when no --rounds is given).
 constexpr double kAutoplayLimitSeconds = 15.0 * 60.0;
+// The game's log, in the data folder.
+constexpr const char* kLogFile = "stickduel.log";
 
 void storeSetting(engine::SettingsStore& store, const std::string& key, const std::string& value) {
     static const std::regex integer("-?[0-9]+");
@@ -84,6 +86,8 @@ int App::run() {
         std::fputs(AppOptions::usage(), stdout);
         return 0;
     }
+    // The log goes to its file; the terminal shows errors, or everything with --verbose.
+    engine::Log::setEcho(options_.verbose ? engine::Log::Echo::All : engine::Log::Echo::Errors);
     if (options_.jobs) return AutoplayJobs::run(options_);
     if (options_.events && !engine::EventStream::open(*options_.events)) {
         std::fprintf(stderr, "stickduel: cannot write events to '%s'\n", options_.events->c_str());
@@ -144,6 +148,8 @@ bool App::setUp(std::string& error) {
         error = "cannot use data folder '" + *options_.dataDir + "': " + dir.error;
         return false;
     }
+    if (dir.ok() && !engine::Log::setFile(dir.folder / kLogFile))
+        engine::Log::error("cannot write the log file in '" + dir.folder.string() + "'");
     engine::Random::seed(options_.seed.value_or(0x5EED));
     runtime_ = std::make_unique<engine::Runtime>();
     runtime_->setFixedDeltaTime(engine::ProjectSettings::current().fixedStep);
@@ -154,6 +160,8 @@ bool App::setUp(std::string& error) {
     systems.contentDir = content_->folder().generic_string();
     systems.window = !options_.headless;
     systems.drawHeadless = options_.screenshot.has_value();
+    systems.headlessWidth = options_.width;
+    systems.headlessHeight = options_.height;
     systems.inputFile = options_.inputFile;
     systems.dataDir = dir;
     systems_ = engine::EngineSystems::create(*runtime_, systems, error);
@@ -244,5 +252,6 @@ void App::finish() {
     systems_.reset();
     runtime_.reset();
     engine::Log::setSink({});
+    engine::Log::setFile({});
     engine::EventStream::close();
 }

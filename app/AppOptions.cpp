@@ -13,14 +13,27 @@ bool parseNumber(const std::string& text, T& out) {
     return r.ec == std::errc() && r.ptr == end;
 }
 
+// "1280x576": a frame size a screen could have.
+bool parseSize(const std::string& text, int& width, int& height) {
+    const size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    int w = 0, h = 0;
+    if (!parseNumber(text.substr(0, x), w) || !parseNumber(text.substr(x + 1), h)) return false;
+    constexpr int kLeast = 16, kMost = 8192;
+    if (w < kLeast || h < kLeast || w > kMost || h > kMost) return false;
+    width = w;
+    height = h;
+    return true;
+}
+
 }  // namespace
 
 const char* AppOptions::usage() {
     return "usage: stickduel [--headless] [--scene NAME] [--frames N | --seconds S] [--seed N] [--dt S]\n"
            "                 [--input FILE] [--autoplay] [--rounds N] [--jobs N] [--events FILE|-]\n"
            "                 [--screenshot FILE --at FRAME] [--dump-state FILE] [--data-dir DIR]\n"
-           "                 [--content DIR] [--set KEY=VALUE]... [--check-content] [--arena-sheet FILE]\n"
-           "                 [--help]\n";
+           "                 [--content DIR] [--set KEY=VALUE]... [--size WxH] [--verbose]\n"
+           "                 [--check-content] [--arena-sheet FILE] [--help]\n";
 }
 
 std::string AppOptions::parse(int argc, char** argv, AppOptions& out) {
@@ -38,6 +51,11 @@ std::string AppOptions::parse(int argc, char** argv, AppOptions& out) {
             out.checkContent = true;
         } else if (arg == "--autoplay") {
             out.autoplay = true;
+        } else if (arg == "--verbose") {
+            out.verbose = true;
+        } else if (arg == "--size") {
+            if (!value(v) || !parseSize(v, out.width, out.height))
+                return "--size needs WIDTHxHEIGHT in pixels (16 to 8192 each), not '" + v + "'";
         } else if (arg == "--help" || arg == "-h") {
             out.help = true;
         } else if (arg == "--scene" || arg == "--events" || arg == "--dump-state" || arg == "--data-dir" ||

@@ -11,6 +11,7 @@ struct AppOptions {
     bool checkContent = false;
     bool help = false;
     bool autoplay = false;
+    bool verbose = false;  // every log line on the terminal too, not only in the log file
     std::optional<std::string> scene;
     std::optional<long> frames;
     std::optional<double> seconds;
@@ -30,6 +31,7 @@ struct AppOptions {
     // Set for the processes of a --jobs run: the match report goes to this
     // pipe in record form instead of to standard output.
     int reportFd = -1;
+    int width = 1280, height = 720;  // headless frame size (--size WxH)
     std::vector<std::pair<std::string, std::string>> settings;  // --set KEY=VALUE, in order
 
     // Fills options from argv; returns an error line, or empty on success.

@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build and the tests need, when missing.
+# With --game, only those the game itself needs.
 set -euo pipefail
 packages=(
   build-essential cmake pkg-config git
   libbox2d-dev libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libsqlite3-dev sqlite3 nlohmann-json3-dev libcurl4-openssl-dev libssl-dev zlib1g-dev
-  libgtest-dev libgmock-dev googletest libbenchmark-dev
+  libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev libssl-dev zlib1g-dev
   fonts-dejavu-core fonts-wqy-microhei
-  xvfb xdotool openssl
 )
+if [ "${1:-}" != "--game" ]; then
+  packages+=(sqlite3 libgtest-dev libgmock-dev googletest libbenchmark-dev xvfb xdotool openssl)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -16,7 +18,7 @@ done
 if [ ${#missing[@]} -eq 0 ]; then
   exit 0
 fi
-echo "Installing: ${missing[*]}"
+echo "Installing ${#missing[@]} Debian package(s), a few minutes on a fresh machine: ${missing[*]}"
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive

@@ -12,6 +12,7 @@
 #include "engine/audio/Synth.h"
 #include "engine/core/Log.h"
 #include "engine/platform/FileReader.h"
+#include "engine/platform/StderrCapture.h"
 
 namespace engine {
 namespace {
@@ -54,14 +55,34 @@ AudioSystem& AudioSystem::current() {
 
 // ---- device ----
 
+namespace {
+void logLines(const std::string& text) {
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        if (end > start) Log::info(std::string_view(text).substr(start, end - start));
+        start = end + 1;
+    }
+}
+}  // namespace
+
 bool AudioSystem::openDevice() {
     if (device_) return true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::info(std::string("no audio device (") + SDL_GetError() + "): the game is silent");
+    // The audio libraries print their probe of every driver to standard
+    // error; that belongs in the log file, not on the player's terminal.
+    StderrCapture probe;
+    const bool opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    const std::string problem = opened ? std::string() : SDL_GetError();
+    const bool mixing = opened && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0;
+    const std::string mixProblem = opened && !mixing ? Mix_GetError() : std::string();
+    logLines(probe.finish());
+    if (!opened) {
+        Log::info("no audio device (" + problem + "): the game is silent");
         return false;
     }
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        Log::info(std::string("no audio output (") + Mix_GetError() + "): the game is silent");
+    if (!mixing) {
+        Log::info("no audio output (" + mixProblem + "): the game is silent");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }

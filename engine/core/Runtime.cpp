@@ -466,6 +466,7 @@ bool Runtime::loadSceneNow(const std::string& name) {
     unloadScene(incoming);
     activateBuilt(incoming);
     sceneName_ = name;
+    ++sceneLoads_;
     for (auto& l : sceneLoadedListeners_) l(name);
     return true;
 }

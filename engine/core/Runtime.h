@@ -94,6 +94,8 @@ public:
     // be built.
     bool loadSceneNow(const std::string& name);
     const std::string& sceneName() const { return sceneName_; }
+    // How many scenes have loaded so far: a cheap way to notice a new one.
+    uint64_t sceneLoads() const { return sceneLoads_; }
     int sceneBuildIndex() const;
     // Called after every scene load with the scene's name.
     void addSceneLoadedListener(std::function<void(const std::string&)> listener);
@@ -163,6 +165,7 @@ private:
     double accumulator_ = 0.0;
     SceneSource* sceneSource_ = nullptr;
     std::string sceneName_;
+    uint64_t sceneLoads_ = 0;
     std::optional<std::string> pendingScene_;
     std::vector<std::function<void(const std::string&)>> sceneLoadedListeners_;
     friend class GameObject;

@@ -11,6 +11,7 @@
 #include "engine/input/DefaultBindings.h"
 #include "engine/input/InputConfig.h"
 #include "engine/input/InputTimeline.h"
+#include "engine/input/TouchMode.h"
 #include "engine/platform/FileReader.h"
 
 namespace engine {
@@ -167,13 +168,19 @@ void InputSystem::beginFrame() {
 void InputSystem::applyPending(const Pending& p) {
     using K = Pending::Kind;
     switch (p.kind) {
-        case K::Key: devices_.key(Key{p.code}).set(p.value, frame_); break;
+        case K::Key:
+            devices_.key(Key{p.code}).set(p.value, frame_);
+            if (p.value.x > 0) TouchMode::keyOrPadUsed(Time::realtimeSinceStartup());
+            break;
         case K::PadAxis:
             if (int player = pads_.playerOf(p.device))
                 devices_.pad(player).applyAxis(p.code, int16_t(p.value.x), frame_, deadzone_);
             break;
         case K::PadButton:
-            if (int player = pads_.playerOf(p.device)) devices_.pad(player).applyButton(p.code, p.value.x > 0, frame_);
+            if (int player = pads_.playerOf(p.device)) {
+                devices_.pad(player).applyButton(p.code, p.value.x > 0, frame_);
+                TouchMode::keyOrPadUsed(Time::realtimeSinceStartup());
+            }
             break;
         case K::PadAdded: pads_.open(p.device); break;
         case K::PadRemoved:

@@ -86,27 +86,28 @@ std::string InputTimeline::parseLine(std::string_view line, Entry& out) const {
         out.action = j["click"].get<std::string>();
         return {};
     }
-    if (j.contains("pointer")) return parsePointer(j, out);
+    if (j.contains("pointer")) return parsePointer(j, "pointer", Kind::Pointer, out);
+    if (j.contains("touch")) return parsePointer(j, "touch", Kind::Touch, out);
     return parseAction(j, out);
 }
 
-std::string InputTimeline::parsePointer(const json& j, Entry& out) const {
-    out.kind = Kind::Pointer;
-    const json& at = j["pointer"];
+std::string InputTimeline::parsePointer(const json& j, const char* name, Kind kind, Entry& out) const {
+    out.kind = kind;
+    const json& at = j[name];
     if (!at.is_array() || at.size() != 2 || !at[0].is_number() || !at[1].is_number())
-        return "\"pointer\" must be [x, y] in frame pixels";
+        return "\"" + std::string(name) + "\" must be [x, y] in frame pixels";
     out.value = {at[0].get<float>(), at[1].get<float>()};
     const std::string phase = j.contains("phase") && j["phase"].is_string() ? j["phase"].get<std::string>() : "move";
     if (phase == "down") out.phase = PointerInput::Phase::Down;
     else if (phase == "up") out.phase = PointerInput::Phase::Up;
     else if (phase == "move") out.phase = PointerInput::Phase::Move;
-    else return "a pointer \"phase\" must be down, up or move";
+    else return "a " + std::string(name) + " \"phase\" must be down, up or move";
     return {};
 }
 
 std::string InputTimeline::parseAction(const json& j, Entry& out) const {
     out.kind = Kind::Action;
-    if (!j.contains("action") || !j["action"].is_string()) return "expected \"key\", \"action\", \"pointer\" or \"click\"";
+    if (!j.contains("action") || !j["action"].is_string()) return "expected \"key\", \"action\", \"pointer\", \"touch\" or \"click\"";
     out.action = j["action"].get<std::string>();
     if (j.contains("player") && !j["player"].is_number_integer()) return "\"player\" must be 1 or 2";
     out.player = j.value("player", 1);
@@ -139,14 +140,16 @@ void InputTimeline::feed(const Entry& e) {
         case Kind::Key: input_.setKey(e.key, e.value.x > 0.5f); return;
         case Kind::Action: input_.setActionValue(e.player, e.action, e.value); return;
         case Kind::Pointer:
+        case Kind::Touch:
         case Kind::Click: break;
     }
     if (!pointer_) {
-        Log::error("input timeline: no pointer input here; a pointer or click entry at t " + std::to_string(e.t) +
+        Log::error("input timeline: no pointer input here; a pointer, touch or click entry at t " + std::to_string(e.t) +
                    " was dropped");
         return;
     }
     if (e.kind == Kind::Pointer) pointer_->pointer(e.value, e.phase);
+    else if (e.kind == Kind::Touch) pointer_->touch(e.value, e.phase);
     else pointer_->click(e.action);
 }
 

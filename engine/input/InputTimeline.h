@@ -17,6 +17,7 @@ class InputSystem;
 //   {"t": 1.25, "action": "move", "player": 1, "value": [1, 0], "phase": "performed"}
 //   {"t": 2.0, "key": "L", "value": 1}
 //   {"t": 3.0, "pointer": [640, 360], "phase": "down"}
+//   {"t": 3.5, "touch": [200, 500], "phase": "down"}
 //   {"t": 4.0, "click": "MenuCanvas/MainPanel/SettingsButton"}
 // t is in seconds of unscaled time since start, so entries still arrive
 // while the game is paused. An action entry feeds the action as a device
@@ -24,7 +25,8 @@ class InputSystem;
 // key entry presses (1) or releases (0) the key. Entries go through the
 // InputSystem's queue, so edges and phases are those of real devices.
 // Pointer entries move ("move", the default), press ("down") or release
-// ("up") the mouse pointer at a pixel of the frame; a click entry presses
+// ("up") the mouse pointer at a pixel of the frame, touch entries a finger
+// on a touch screen the same way; a click entry presses
 // and releases at the centre of the named object's rectangle. Both go to
 // the pointer input given with setPointerInput, at the frame they are due.
 class InputTimeline {
@@ -46,7 +48,7 @@ public:
     bool finished() const { return next_ == entries_.size(); }
 
 private:
-    enum class Kind { Key, Action, Pointer, Click };
+    enum class Kind { Key, Action, Pointer, Touch, Click };
     struct Entry {
         double t = 0.0;
         Kind kind = Kind::Action;
@@ -58,7 +60,7 @@ private:
     };
     // Empty on success, else the problem.
     std::string parseLine(std::string_view line, Entry& out) const;
-    std::string parsePointer(const nlohmann::json& j, Entry& out) const;
+    std::string parsePointer(const nlohmann::json& j, const char* name, Kind kind, Entry& out) const;
     std::string parseAction(const nlohmann::json& j, Entry& out) const;
     void feed(const Entry& entry);
 

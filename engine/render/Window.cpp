@@ -93,6 +93,8 @@ void Window::setFullscreen(bool fullscreen) {
         Log::error(std::string("window: fullscreen switch failed: ") + SDL_GetError());
 }
 
+bool Window::hasTouchScreen() const { return SDL_GetNumTouchDevices() > 0; }
+
 bool Window::isFullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
 
 }  // namespace engine

@@ -45,6 +45,8 @@ public:
 
     void setFullscreen(bool fullscreen);
     bool isFullscreen() const;
+    // The device has a touch screen (phones; some laptops).
+    bool hasTouchScreen() const;
     SDL_Window* handle() const { return window_; }
 
 private:

@@ -9,6 +9,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/InputTimeline.h"
+#include "engine/input/TouchMode.h"
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/physics/PhysicsWorld3D.h"
 #include "engine/platform/HostInbox.h"
@@ -17,6 +18,7 @@
 #include "engine/render/ColorOverlay.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SortingLayers.h"
+#include "engine/render/Window.h"
 #include "engine/ui/PointerDispatcher.h"
 
 namespace engine {
@@ -33,6 +35,7 @@ std::unique_ptr<EngineSystems> EngineSystems::create(Runtime& runtime, const Eng
     if (options.window) s->render_ = RenderSystem::createWindow();
     if (!s->render_) s->render_ = RenderSystem::createHeadless(options.headlessWidth, options.headlessHeight);
     s->draws_ = s->render_->window() || options.drawHeadless;
+    TouchMode::reset(s->render_->window() && s->render_->window()->hasTouchScreen());
     // Only drawing uses glyphs, and the faces take milliseconds to read.
     if (s->draws_) s->render_->loadFonts(options.contentDir);
     s->pointers_ = std::make_unique<PointerDispatcher>(*s->render_);

@@ -6,6 +6,8 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/EnumCodec.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/TouchMode.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Graphic.h"
@@ -24,7 +26,9 @@ const auto reg = registerComponent<Canvas>("Canvas")
                      .field("scaleMode", &Canvas::scaleMode)
                      .field("referenceResolution", &Canvas::referenceResolution)
                      .field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
-                     .field("scaleFactor", &Canvas::scaleFactor);
+                     .field("scaleFactor", &Canvas::scaleFactor)
+                     .field("touchControls", &Canvas::touchControls)
+                     .field("shownInScenes", &Canvas::shownInScenes);
 
 std::vector<Canvas*>& canvases() {
     static std::vector<Canvas*> list;
@@ -85,9 +89,26 @@ void Canvas::layOutBelow(const GameObject& parent, UiNode parentNode) {
     }
 }
 
+bool Canvas::showing() const {
+    if (!isActiveAndEnabled()) return false;
+    if (touchControls && !TouchMode::active()) return false;
+    return inShownScene();
+}
+
+bool Canvas::inShownScene() const {
+    if (shownInScenes.empty() || !Runtime::hasCurrent()) return true;
+    const Runtime& runtime = Runtime::current();
+    if (checkedLoad_ != runtime.sceneLoads()) {
+        checkedLoad_ = runtime.sceneLoads();
+        inShownScene_ = std::find(shownInScenes.begin(), shownInScenes.end(), runtime.sceneName()) !=
+                        shownInScenes.end();
+    }
+    return inShownScene_;
+}
+
 bool Canvas::locate(const GameObject& object, UiNode& out) {
     if (const Canvas* c = object.getComponent<Canvas>()) {
-        if (!c->isActiveAndEnabled()) return false;
+        if (!c->showing()) return false;
         out = c->rootNode();
         return true;
     }
@@ -102,6 +123,7 @@ bool Canvas::locate(const GameObject& object, UiNode& out) {
 const std::vector<Canvas*>& Canvas::activeCanvases() { return canvases(); }
 
 void Canvas::drawOverlay(Painter& painter) {
+    if (!showing()) return;
     for (const UiNode& node : layOut()) {
         for (const auto& c : node.object->components()) {
             auto* graphic = dynamic_cast<Graphic*>(c.get());

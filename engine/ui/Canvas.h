@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -29,6 +31,10 @@ struct FieldCodec<CanvasScaleMode> {
 // screen in canvas units (origin bottom-left, y up). Objects below it draw
 // in hierarchy order (later siblings on top); a child with a canvas of its
 // own is drawn by that canvas. Canvases draw by sortingOrder.
+// A canvas of on-screen controls (touchControls) shows only while the
+// player plays by touch (TouchMode); one kept across scene loads can be
+// limited to the scenes it belongs to (shownInScenes, empty = every
+// scene). A canvas that does not show draws nothing and takes no pointer.
 class Canvas : public Component, public Overlay {
 public:
     int sortingOrder = 0;
@@ -36,6 +42,11 @@ public:
     Vec2 referenceResolution{1920.0f, 1080.0f};
     float matchWidthOrHeight = 0.0f;
     float scaleFactor = 1.0f;
+    bool touchControls = false;
+    std::vector<std::string> shownInScenes;
+
+    // Active, and neither kept back by touch mode nor by the running scene.
+    bool showing() const;
 
     // Pixels per canvas unit on a screen of that size.
     float scaleFor(int width, int height) const;
@@ -56,7 +67,11 @@ public:
 
 private:
     void layOutBelow(const GameObject& parent, UiNode parentNode);
+    bool inShownScene() const;
     std::vector<UiNode> nodes_;
+    // The scene check, redone only when another scene has loaded.
+    mutable uint64_t checkedLoad_ = ~uint64_t(0);
+    mutable bool inShownScene_ = true;
 };
 
 // The node of child placed in its parent's node: by its RectTransform, or

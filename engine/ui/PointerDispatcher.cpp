@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/input/TouchMode.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -14,6 +15,9 @@
 
 namespace engine {
 namespace {
+
+// The finger of recorded touches; real fingers have SDL's ids.
+constexpr int64_t kRecordedFinger = 1;
 
 bool isHandler(const Component& c) { return c.isActiveAndEnabled() && dynamic_cast<const PointerHandler*>(&c); }
 
@@ -49,7 +53,7 @@ GameObject* PointerDispatcher::raycast(Vec2 pixel) {
     int bestOrder = 0;
     // Canvases of equal order draw in this list's order: the later is on top.
     for (Canvas* canvas : Canvas::activeCanvases()) {
-        if (best && canvas->sortingOrder < bestOrder) continue;
+        if (!canvas->showing() || (best && canvas->sortingOrder < bestOrder)) continue;
         const std::vector<UiNode>& nodes = canvas->layOut();
         for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
             if (catchesPointer(*it, pixel)) {
@@ -80,16 +84,13 @@ void PointerDispatcher::handle(const SDL_Event& e) {
                 release(PointerEvent::kMousePointer, render_.eventToPixels({float(e.button.x), float(e.button.y)}));
             break;
         case SDL_FINGERDOWN:
-            if (e.tfinger.touchId != SDL_MOUSE_TOUCHID) press(e.tfinger.fingerId, finger(e.tfinger));
+            if (e.tfinger.touchId != SDL_MOUSE_TOUCHID) pressFinger(e.tfinger.fingerId, finger(e.tfinger));
             break;
         case SDL_FINGERMOTION:
             if (e.tfinger.touchId != SDL_MOUSE_TOUCHID) move(e.tfinger.fingerId, finger(e.tfinger));
             break;
         case SDL_FINGERUP:
-            if (e.tfinger.touchId != SDL_MOUSE_TOUCHID) {
-                release(e.tfinger.fingerId, finger(e.tfinger));
-                leave(e.tfinger.fingerId);
-            }
+            if (e.tfinger.touchId != SDL_MOUSE_TOUCHID) releaseFinger(e.tfinger.fingerId, finger(e.tfinger));
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_LEAVE) leave(PointerEvent::kMousePointer);
@@ -104,6 +105,14 @@ void PointerDispatcher::pointer(Vec2 pixel, Phase phase) {
         case Phase::Down: press(PointerEvent::kMousePointer, pixel); break;
         case Phase::Up: release(PointerEvent::kMousePointer, pixel); break;
         case Phase::Move: move(PointerEvent::kMousePointer, pixel); break;
+    }
+}
+
+void PointerDispatcher::touch(Vec2 pixel, Phase phase) {
+    switch (phase) {
+        case Phase::Down: pressFinger(kRecordedFinger, pixel); break;
+        case Phase::Up: releaseFinger(kRecordedFinger, pixel); break;
+        case Phase::Move: move(kRecordedFinger, pixel); break;
     }
 }
 
@@ -155,6 +164,16 @@ void PointerDispatcher::press(int64_t id, Vec2 pixel) {
     hover(p, target);
     p.pressed = target;
     send(target, &PointerHandler::onPointerDown, p.event);
+}
+
+void PointerDispatcher::pressFinger(int64_t id, Vec2 pixel) {
+    TouchMode::touched();
+    press(id, pixel);
+}
+
+void PointerDispatcher::releaseFinger(int64_t id, Vec2 pixel) {
+    release(id, pixel);
+    leave(id);
 }
 
 void PointerDispatcher::release(int64_t id, Vec2 pixel) {

@@ -33,6 +33,8 @@ public:
 
     // PointerInput: the mouse pointer, driven by recorded input.
     void pointer(Vec2 pixel, Phase phase) override;
+    // PointerInput: a finger, driven by recorded input.
+    void touch(Vec2 pixel, Phase phase) override;
     // The object is found among the current runtime's objects by path.
     void click(std::string_view path) override;
 
@@ -47,6 +49,8 @@ private:
     void handle(const SDL_Event& e);
     void move(int64_t id, Vec2 pixel);
     void press(int64_t id, Vec2 pixel);
+    void pressFinger(int64_t id, Vec2 pixel);
+    void releaseFinger(int64_t id, Vec2 pixel);
     void release(int64_t id, Vec2 pixel);
     void leave(int64_t id);
     void hover(Pointer& p, GameObject* target);

@@ -33,6 +33,9 @@ inline constexpr IntSetting TiLiFirst{"TiLiFirst", 0};
 inline constexpr TextSetting beforeTime{"beforeTime", "0"};  // ms since the epoch, decimal
 inline constexpr IntSetting DAY{"DAY", 0};
 inline constexpr IntSetting WEEK{"WEEK", 0};
+// Ours: 1 once the player agreed to the privacy policy, so the consent
+// screen shows only until then.
+inline constexpr IntSetting PolicyAgreed{"PolicyAgreed", 0};
 
 enum class Kind { Int, Float, Text, Retired };
 struct Entry {
@@ -41,14 +44,14 @@ struct Entry {
 };
 
 // The catalogue as a list, for checks and tools.
-inline constexpr std::array<Entry, 20> all = {{
+inline constexpr std::array<Entry, 21> all = {{
     {whatplayer.key, Kind::Int},   {Player1Score.key, Kind::Int}, {Player2Score.key, Kind::Int},
     {Level.key, Kind::Int},        {LevelSelect.key, Kind::Int},  {GunSelect.key, Kind::Int},
     {Sound.key, Kind::Int},        {Music.key, Kind::Int},        {Graphic.key, Kind::Int},
     {lastscene.key, Kind::Int},    {lastx.key, Kind::Float},      {lasty.key, Kind::Float},
     {backgroundint.key, Kind::Retired}, {Total_Cash.key, Kind::Int}, {Coin.key, Kind::Int},
     {TiLi.key, Kind::Int},         {TiLiFirst.key, Kind::Int},    {beforeTime.key, Kind::Text},
-    {DAY.key, Kind::Int},          {WEEK.key, Kind::Int},
+    {DAY.key, Kind::Int},          {WEEK.key, Kind::Int},         {PolicyAgreed.key, Kind::Int},
 }};
 
 }  // namespace StoredSettings

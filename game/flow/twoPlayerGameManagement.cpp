@@ -70,6 +70,7 @@ const auto reg = engine::registerComponent<Self>("twoPlayerGameManagement")
                      .field("_testlevelint", &Self::_testlevelint)
                      .field("_whichLevel", &Self::_whichLevel)
                      .field("_istestBool", &Self::_istestBool)
+                     .field("_fightOnly", &Self::_fightOnly)
                      .op("player1die", &Self::player1die)
                      .op("player2die", &Self::player2die)
                      .op("winner1", &Self::winner1)
@@ -266,8 +267,12 @@ void twoPlayerGameManagement::player2die() { roundLost(kPlayer2, kPlayer1); }
 void twoPlayerGameManagement::roundLost(const Side& loser, const Side& winner) {
     if (this->*winner.died) return;  // the other side fell first this round
     setActive(this->*loser.deadPanel, true);
+    giveScreenToPanel();
     const IntSetting& score = *winner.storedScore;
     if (score.exists()) score.write(score.read() + 1);
+    // The labels show the score the panel announces.
+    showScore(kPlayer1);
+    showScore(kPlayer2);
     if (score.read() >= kWinsForMatch) invoke(winner.winnerOperation, kWinnerDelay);
     this->*loser.died = true;
     engine::EventStream::emit("round", {{"winner", fighterName(winner)},
@@ -285,6 +290,7 @@ void twoPlayerGameManagement::matchWon(const Side& winner, const Side& loser) {
     setActive(botHealthCanvas, false);
     setActive(this->*loser.deadPanel, false);
     setActive(this->*winner.winnerPanel, true);
+    giveScreenToPanel();
     player1score = 0;
     StoredSettings::Player1Score.write(0);
     player2score = 0;
@@ -309,8 +315,24 @@ void twoPlayerGameManagement::StartGame() {
 void twoPlayerGameManagement::showStoredScore(const Side& side) {
     const IntSetting& score = *side.storedScore;
     if (!score.exists()) score.write(0);
-    this->*side.score = score.read();
+    showScore(side);
+}
+
+void twoPlayerGameManagement::showScore(const Side& side) {
+    this->*side.score = side.storedScore->read();
     if (const auto& label = this->*side.scoretext) label->text = " " + std::to_string(this->*side.score);
+}
+
+void twoPlayerGameManagement::giveScreenToPanel() {
+    hideControls();
+    for (const auto& object : _fightOnly) setActive(object, false);
+}
+
+bool twoPlayerGameManagement::roundPanelShows() const {
+    for (const auto* panel : {&p1deadPanel, &p2deadPanel, &winner1panel, &winner2panel}) {
+        if (*panel && (*panel)->activeSelf()) return true;
+    }
+    return false;
 }
 
 void twoPlayerGameManagement::scorechanged() {
@@ -327,10 +349,12 @@ void twoPlayerGameManagement::playagain() {
 }
 
 void twoPlayerGameManagement::pausebutton() {
+    // A round's panel owns the screen; pausing over it would mix the two.
+    if (roundPanelShows()) return;
     engine::Time::setTimeScale(0.0f);
     _isPause = true;
     setActive(pausepanel, true);
-    hideControls();
+    giveScreenToPanel();
 }
 
 void twoPlayerGameManagement::resumebutton() {
@@ -338,6 +362,7 @@ void twoPlayerGameManagement::resumebutton() {
     _isPause = false;
     engine::Time::setTimeScale(1.0f);
     showControls(whatplayer == 2);
+    for (const auto& object : _fightOnly) setActive(object, true);
 }
 
 void twoPlayerGameManagement::isPause() { _isPause = !_isPause; }

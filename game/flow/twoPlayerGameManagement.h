@@ -74,6 +74,9 @@ public:
     int _testlevelint = 0;
     int _whichLevel = 0;
     bool _istestBool = false;
+    // Shown only while the round is fought (the pause button, the ammunition
+    // counters): a dead, winner or pause panel owns the screen while it shows.
+    std::vector<engine::Ref<engine::GameObject>> _fightOnly;
 
     void player1die() override;
     void player2die() override;
@@ -118,6 +121,9 @@ private:
     void roundLost(const Side& loser, const Side& winner);
     void matchWon(const Side& winner, const Side& loser);
     void showStoredScore(const Side& side);
+    void showScore(const Side& side);
+    void giveScreenToPanel();
+    bool roundPanelShows() const;
     std::string_view fighterName(const Side& side) const;
     engine::Routine leaveForMenu();
     engine::Routine loadGameAfter(float seconds);

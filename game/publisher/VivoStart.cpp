@@ -3,6 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "game/common/StoredSettings.h"
 
 namespace {
 const auto reg = engine::registerComponent<VivoStart>("VivoStart")
@@ -16,6 +17,7 @@ void VivoStart::start() {
 }
 
 void VivoStart::Agree() {
+    StoredSettings::PolicyAgreed.write(1);
     engine::Log::info("policy agreed: loading the menu");
     engine::Log::disableForever();
     // By name: the campaign's levels hold the low build indices.
@@ -26,5 +28,6 @@ void VivoStart::Refuse() {}
 
 engine::Routine VivoStart::openPolicy() {
     co_await engine::WaitSeconds(2.0f);
-    engine::Runtime::current().loadScene("Policy");
+    // The consent is asked at first start, and again only until it is given.
+    engine::Runtime::current().loadScene(StoredSettings::PolicyAgreed.read() == 1 ? "Menu" : "Policy");
 }
