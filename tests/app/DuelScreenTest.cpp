@@ -104,7 +104,7 @@ TEST_F(DuelScreen, OnScreenControlsShowAfterATouchAndGoAfterKeyPlay) {
         Result r = run("--headless --scene Game --seed 1 --set LevelSelect=1 --set whatplayer=2 --frames 605 --screenshot '" +
                        shot.string() + "' --at 600 --input '" + input.string() + "' " + dataArg());
         ASSERT_EQ(r.status, 0) << r.out;
-        const std::optional<png_test::Image> img = png_test::readPng(shot);
+        const std::optional<sdtest::PngImage> img = sdtest::readPng(shot);
         ASSERT_TRUE(img);
         const engine::Color stick = img->at(kStickX, kStickY);
         if (!bare) bare = stick;
@@ -122,7 +122,7 @@ TEST_F(DuelScreen, TheRewardPanelsStayOnTheHomeScreen) {
     Result r = run("--headless --scene Home --frames 200 --screenshot '" + duel.string() + "' --at 195 --input '" +
                    input.string() + "' " + dataArg());
     ASSERT_EQ(r.status, 0) << r.out;
-    const auto homeShot = png_test::readPng(home), duelShot = png_test::readPng(duel);
+    const auto homeShot = sdtest::readPng(home), duelShot = sdtest::readPng(duel);
     ASSERT_TRUE(homeShot && duelShot);
     // Inside the sign-in panel and inside the wheel's panel: dark on the
     // home screen, the duel's light sky once the player has left it.

@@ -135,6 +135,10 @@ public:
         std::snprintf(line, sizeof line, "%s %g,%g", name, pixel.x, pixel.y);
         calls.push_back(line);
     }
+    void touch(engine::Vec2 pixel, Phase phase) override {
+        pointer(pixel, phase);
+        calls.back().insert(0, "touch ");
+    }
     void click(std::string_view path) override { calls.push_back("click " + std::string(path)); }
     std::vector<std::string> calls;
 };

@@ -16,8 +16,6 @@ using test::kBackground;
 using test::kBlue;
 using test::kRed;
 using test::sameColor;
-using png_test::Image;
-using png_test::readPng;
 
 namespace {
 
