@@ -113,7 +113,6 @@ void GameManagement::awake() {
         if (engine::GameObject* effect = engine::instantiate(spawnparticle, at, 0.0f))
             effect->runtime().destroy(effect, kSpawnEffectSeconds);
     }
-    engine::EventStream::emit("levelStart", levelFields());
 }
 
 void GameManagement::spawnPlayer() {
@@ -138,6 +137,7 @@ void GameManagement::followPlayer() {
 }
 
 void GameManagement::start() {
+    engine::EventStream::emit("levelStart", levelFields());
     if (audioSource2) audioSource2->playOneShot(backgroundmusic);
     dressScenery();
     engine::GameObject* keeper = gameObject().runtime().find(kSceneManagementObject);
