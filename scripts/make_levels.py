@@ -110,9 +110,9 @@ class Course:
     def pit(self):
         self.lay_floor(self.x)
         self.objects.append({"template": "hazard_kill_zone", "name": "Pit%d" % self.hazards,
-                             "position": [self.x + 1.5, FLOOR - 2.5]})
+                             "position": [self.x + 1.25, FLOOR - 2.5]})
         self.hazards += 1
-        self.x += 3.0
+        self.x += 2.5
         self.floor_from = self.x
 
     def on_floor(self, template, width, name):
@@ -164,7 +164,7 @@ def level_scene(level):
                     {"type": "SpriteRenderer", "shape": "rectangle", "size": [0.15, 3.0], "color": "#FFFFFF", "sortingOrder": 1}]}]})
             c.run(1)
             c.gun("gun_rifle")
-            c.run(7)
+            c.run(10)
         kind = kinds[c.rng.randrange(min(len(kinds), 1 + level // 2 + 1))]
         if kind == "step":
             c.step()
@@ -186,8 +186,8 @@ def level_scene(level):
     end = c.x
     # Moving scenery above the course, out of the way of the walk.
     for i, x in enumerate(range(4, int(end) - 4, 24)):
-        c.objects.append({"template": "scenery_platform_bob", "name": "BobbingPlatform%d" % i, "position": [x, FLOOR + 6.5]})
-        c.objects.append({"template": "scenery_rock_floating", "name": "FloatingRock%d" % i, "position": [x + 9, FLOOR + 8.0]})
+        c.objects.append({"template": "scenery_platform_bob", "name": "BobbingPlatform%d" % i, "position": [x, FLOOR + 12.0]})
+        c.objects.append({"template": "scenery_rock_floating", "name": "FloatingRock%d" % i, "position": [x + 9, FLOOR + 11.0]})
     if level >= 6:
         for i, x in enumerate(range(20, int(end) - 10, 30)):
             c.objects.append({"template": "hazard_lightning_strikes", "name": "Storm%d" % i,

@@ -25,11 +25,13 @@ constexpr std::string_view kHand = "Root/LowerArmR/Interact";
 // A standing fighter's body centre is this high above its feet.
 constexpr float kBodyHeight = 1.85f;
 // Stick deflection when walking (full = 18 units/s).
-constexpr float kWalk = 0.4f;
+constexpr float kWalk = 0.5f;
 // It fires at an enemy nearer than this ahead, standing still while the
 // enemy is nearer than kStandWithin.
 constexpr float kFireRange = 10.0f;
 constexpr float kStandWithin = 8.0f;
+// Firing this long from one place without a kill: walk on while firing.
+constexpr float kStandLimit = 6.0f;
 // Enemies this far behind or above and below do not count.
 constexpr float kBehind = 1.0f;
 constexpr float kHeightBand = 5.0f;
@@ -85,7 +87,8 @@ void CampaignAutopilot::drive(engine::GameObject& fighter) {
     const float ahead = enemy ? enemy->transform().position().x - view.body.x : kFireRange;
     const bool shooting = gun && enemy && ahead < kFireRange && clearShot(*gun, *enemy);
     setFire(shooting);
-    const bool walking = !(shooting && ahead < kStandWithin);
+    standingFor_ = shooting ? standingFor_ + engine::Time::deltaTime() : 0.0f;
+    const bool walking = !(shooting && ahead < kStandWithin && standingFor_ < kStandLimit);
     const bool jump = view.grounded && (mustJump(view) || (walking && stuck(view)));
     steer(walking ? kWalk : 0.0f, jump);
 }

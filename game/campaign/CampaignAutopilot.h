@@ -57,6 +57,7 @@ private:
     std::vector<EnemyHealth*> enemies_;
     float untilEnemyScan_ = 0.0f;
     float stuckFor_ = 0.0f;
+    float standingFor_ = 0.0f;
     float progressX_ = 0.0f;
     engine::Vec2 sent_;
     bool fireDown_ = false;
