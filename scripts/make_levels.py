@@ -237,7 +237,7 @@ def start_scene():
             "RectTransform": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "anchoredPosition": [0, -300]},
             "Image": {"color": "#546E7A"},
             "hoverbutton": {"clickoffsound": "/ClickSound"},
-            "Button": {"onClick": [{"target": "/SceneManagement", "component": "SceneLoader", "op": "Load", "args": ["Menu"]}]}}},
+            "Button": {"onClick": [{"target": "/SceneManagement", "component": "SceneLoader", "op": "Load", "arg": "Menu"}]}}},
         "Label": {"components": {"Text": {"text": "DUEL MENU"}}}}}
     return {"_comment": "The campaign's start scene, written by scripts/make_levels.py: new game (level 1), continue (the stored \"lastscene\") and the way back to the duel menu.",
             "objects": [

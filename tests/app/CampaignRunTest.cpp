@@ -83,6 +83,21 @@ TEST_F(CampaignFlowRun, ContinueOpensTheStoredLevel) {
     EXPECT_EQ(opened, "7");
 }
 
+// The duel menu and the start scene lead to each other.
+TEST_F(CampaignFlowRun, TheMenuAndTheStartSceneLeadToEachOther) {
+    const fs::path input = data / "input.jsonl";
+    std::ofstream(input) << R"({"t": 0.3, "click": "MenuCanvas/MainPanel/CampaignButton"})" << "\n"
+                         << R"({"t": 1.0, "click": "StartCanvas/MenuButton"})" << "\n";
+    const fs::path events = data / "events.jsonl";
+    Result r = run("--headless --scene Menu --seconds 1.5 --input '" + input.string() + "' --events '" +
+                   events.string() + "' " + dataArg());
+    ASSERT_EQ(r.status, 0) << r.out;
+    std::vector<std::string> scenes;
+    for (const auto& e : readEvents(events))
+        if (e["type"] == "scene") scenes.push_back(e["name"]);
+    EXPECT_EQ(scenes, (std::vector<std::string>{"Menu", "StartScene", "Menu"}));
+}
+
 // With no checkpoint stored the player starts at (-6, -8), and the pause
 // input freezes the level at once and shows the pause canvas 0.1 s later.
 TEST_F(CampaignFlowRun, ThePlayerStartsAtTheLevelsStartAndPauseFreezes) {
