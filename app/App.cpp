@@ -31,6 +31,8 @@
 #include "engine/platform/SettingsStore.h"
 #include "engine/systems/EngineSystems.h"
 #include "game/bots/Autoplay.h"
+#include "game/campaign/CampaignAutoplay.h"
+#include "game/campaign/CampaignScenes.h"
 #include "game/common/DuelScenes.h"
 
 #ifndef SD_DEFAULT_CONTENT_DIR
@@ -180,8 +182,16 @@ bool App::setUp(std::string& error) {
         error = "cannot start with scene '" + first + "'";
         return false;
     }
-    if (options_.autoplay) autoplay_ = Autoplay::install(*runtime_, options_.rounds.value_or(0));
+    if (options_.autoplay && isCampaignScene(first)) campaign_ = CampaignAutoplay::install(*runtime_);
+    else if (options_.autoplay) autoplay_ = Autoplay::install(*runtime_, options_.rounds.value_or(0));
     return true;
+}
+
+// The start scene and the levels (build indices 1 to 16) are the campaign's.
+bool App::isCampaignScene(const std::string& name) const {
+    const int index = content_->buildIndexOf(name);
+    return name == CampaignScenes::StartScene ||
+           (index >= CampaignScenes::FirstLevel && index <= CampaignScenes::LastLevel);
 }
 
 bool App::applySettings(std::string& error) {
@@ -203,7 +213,9 @@ long App::frameLimit() const {
     return kDefaultHeadlessFrames;
 }
 
-bool App::autoplayDone() const { return autoplay_ && autoplay_->finished(); }
+bool App::autoplayDone() const {
+    return (autoplay_ && autoplay_->finished()) || (campaign_ && campaign_->finished());
+}
 
 int App::runHeadless() {
     const long frames = frameLimit();
@@ -239,6 +251,10 @@ void App::finish() {
         if (options_.reportFd >= 0) writeRecord(options_.reportFd, autoplay_->results().record());
         else std::fputs(autoplay_->report().c_str(), stdout);
         autoplay_.reset();
+    }
+    if (campaign_) {
+        std::fputs(campaign_->report().c_str(), stdout);
+        campaign_.reset();
     }
     if (options_.dumpState && runtime_ && systems_) {
         std::ofstream out(*options_.dumpState);

@@ -10,6 +10,7 @@ class EngineSystems;
 class Runtime;
 }  // namespace engine
 class Autoplay;
+class CampaignAutoplay;
 class PublisherServices;
 
 // The stickduel executable: sets up content, settings and the engine
@@ -30,6 +31,7 @@ private:
     int runWindow();
     long frameLimit() const;
     bool autoplayDone() const;
+    bool isCampaignScene(const std::string& name) const;
     void finish();
 
     AppOptions options_;
@@ -38,4 +40,5 @@ private:
     std::unique_ptr<engine::EngineSystems> systems_;
     std::unique_ptr<PublisherServices> publisher_;
     std::unique_ptr<Autoplay> autoplay_;
+    std::unique_ptr<CampaignAutoplay> campaign_;
 };

@@ -33,6 +33,7 @@ struct FloatSetting {
     float defaultValue;
 
     float read() const { return engine::Settings::store().getFloat(key, defaultValue); }
+    void write(float value) const { engine::Settings::store().setFloat(key, value); }
     bool exists() const { return engine::Settings::store().hasKey(key); }
     void remove() const { engine::Settings::store().deleteKey(key); }
 };

@@ -9,7 +9,7 @@
 // none, the detector only notes the name of the player it saw.
 class EnemyAttackBrain : public engine::Component {
 public:
-    virtual const std::string& newtargetname() const = 0;
+    virtual const std::string& targetName() const = 0;
     // Sets `attacktrue` and `enemyseen`.
     virtual void playerSighted() = 0;
     virtual void offattack() = 0;

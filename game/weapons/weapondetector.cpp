@@ -47,7 +47,7 @@ void weapondetector::onTriggerEnter2D(engine::Collider2D& other) {
     engine::GameObject* enemy = holder();
     EnemyAttackBrain* brain = enemy ? enemy->getComponent<EnemyAttackBrain>() : nullptr;
     if (!brain) return;
-    detectedenemyname = brain->newtargetname();
+    detectedenemyname = brain->targetName();
     brain->playerSighted();
 }
 

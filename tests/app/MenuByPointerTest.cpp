@@ -314,13 +314,21 @@ TEST_F(MenuRun, EscapePausesAndResumesTheDuel) {
 
 // The home screen's start button names a scene that does not exist: the
 // home screen stays, with an error line.
+// The home screen's start button opens the campaign level after the stored
+// "Level"; past the last level there is no scene to open.
 TEST_F(MenuRun, AFailedSceneLoadLeavesTheRunningSceneWithAnErrorLine) {
     click("HomeCanvas/StartButton");
-    const nlohmann::json dump = play("Home", framesToLast(1.0));
+    const nlohmann::json dump = play("Home", framesToLast(1.0), "--set Level=40");
     EXPECT_EQ(dump["scene"], "Home");
     EXPECT_TRUE(active(dump, "HomeCanvas/StartButton"));
     const std::vector<std::string> errors = errorLines();
-    EXPECT_NE(std::find(errors.begin(), errors.end(), "scene '1' was not loaded; 'Home' goes on"), errors.end());
+    EXPECT_NE(std::find(errors.begin(), errors.end(), "scene '41' was not loaded; 'Home' goes on"), errors.end());
+}
+
+TEST_F(MenuRun, TheHomeStartButtonOpensTheCampaignLevelAfterTheStoredOne) {
+    click("HomeCanvas/StartButton");
+    EXPECT_EQ(play("Home", framesToLast(1.0))["scene"], "1");
+    EXPECT_EQ(play("Home", framesToLast(1.0), "--set Level=4")["scene"], "5");
 }
 
 // Each loading screen of a run, in either scene, shows the next picture.

@@ -20,7 +20,7 @@ public:
     bool attacktrue = false;
     bool enemyseen = false;
     int offattacks = 0;
-    const std::string& newtargetname() const override { return target; }
+    const std::string& targetName() const override { return target; }
     void playerSighted() override { attacktrue = enemyseen = true; }
     void offattack() override { ++offattacks; }
     void playerLost() override { enemyseen = false; }
