@@ -61,7 +61,12 @@ void PathService::waitIdle() {
     idle_.wait(lock, [this] { return jobs_.empty() && !busy_; });
 }
 
+// Every search asked for in the last frame is delivered now, waiting for
+// the worker if it is not done yet, so that a run with fixed frame times
+// gets its paths in the same frames every time.
 void PathService::beginFrame() {
+    if (callbacks_.empty()) return;
+    waitIdle();
     {
         std::lock_guard lock(mutex_);
         if (done_.empty()) return;

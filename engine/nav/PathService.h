@@ -17,9 +17,9 @@ namespace engine {
 class Runtime;
 
 // The path searches of one runtime: requests are searched on one worker
-// thread, over a copy of the grid they name, and each finished path is
-// handed to its callback on the main thread at the start of a frame (step
-// 1), like the answer of a web request. Registers itself with its runtime;
+// thread, over a copy of the grid they name, while the frame goes on; each
+// path is handed to its callback on the main thread at the start of the
+// next frame (step 1), which waits for the worker if it is still busy. Registers itself with its runtime;
 // destroying it stops the worker and drops the paths not yet delivered.
 class PathService final : public FrameSystem {
 public:
