@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "game/common/StoredSettings.h"
+
 namespace {
 
 template <class T>
@@ -30,8 +32,8 @@ bool parseSize(const std::string& text, int& width, int& height) {
 
 const char* AppOptions::usage() {
     return "usage: stickduel [--headless] [--scene NAME] [--frames N | --seconds S] [--seed N] [--dt S]\n"
-           "                 [--input FILE] [--autoplay] [--rounds N] [--jobs N] [--events FILE|-]\n"
-           "                 [--screenshot FILE --at FRAME] [--dump-state FILE] [--data-dir DIR]\n"
+           "                 [--input FILE] [--autoplay] [--bot aiControl|AI] [--rounds N] [--jobs N]\n"
+           "                 [--events FILE|-] [--screenshot FILE --at FRAME] [--dump-state FILE] [--data-dir DIR]\n"
            "                 [--content DIR] [--set KEY=VALUE]... [--size WxH] [--verbose]\n"
            "                 [--check-content] [--arena-sheet FILE] [--help]\n";
 }
@@ -87,6 +89,10 @@ std::string AppOptions::parse(int argc, char** argv, AppOptions& out) {
             unsigned long long n = 0;
             if (!value(v) || !parseNumber(v, n)) return "--seed needs a whole number, not '" + v + "'";
             out.seed = n;
+        } else if (arg == "--bot") {
+            // The duel bot's brain, stored as its setting is.
+            if (!value(v) || (v != "aiControl" && v != "AI")) return "--bot needs aiControl or AI, not '" + v + "'";
+            out.settings.emplace_back(std::string(StoredSettings::BotBrain.key), v == "AI" ? "1" : "0");
         } else if (arg == "--set") {
             if (!value(v)) return "--set needs KEY=VALUE";
             size_t eq = v.find('=');

@@ -10,6 +10,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/InputTimeline.h"
 #include "engine/input/TouchMode.h"
+#include "engine/nav/PathService.h"
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/physics/PhysicsWorld3D.h"
 #include "engine/platform/HostInbox.h"
@@ -55,6 +56,8 @@ std::unique_ptr<EngineSystems> EngineSystems::create(Runtime& runtime, const Eng
     // The physics worlds register themselves with their runtime.
     s->physics2d_ = std::make_unique<PhysicsWorld2D>(runtime);
     s->physics3d_ = std::make_unique<PhysicsWorld3D>(runtime);
+    // So does the path service; its worker searches while the frames go on.
+    s->paths_ = std::make_unique<PathService>(runtime);
     return s;
 }
 
@@ -76,6 +79,7 @@ bool EngineSystems::openInput(const EngineSystemsOptions& options, std::string& 
 }
 
 EngineSystems::~EngineSystems() {
+    paths_.reset();
     physics3d_.reset();
     physics2d_.reset();
     runtime_.removeSystem(&HostInbox::instance());

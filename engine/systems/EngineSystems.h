@@ -11,6 +11,7 @@ class AudioSystem;
 class ColorOverlay;
 class InputSystem;
 class InputTimeline;
+class PathService;
 class PhysicsWorld2D;
 class PhysicsWorld3D;
 class PointerDispatcher;
@@ -59,6 +60,7 @@ public:
     AudioSystem& audio() { return *audio_; }
     PhysicsWorld2D& physics2d() { return *physics2d_; }
     PhysicsWorld3D& physics3d() { return *physics3d_; }
+    PathService& paths() { return *paths_; }
     SettingsStore& settings() { return *settings_; }
     // The UI's pointer events; recorded input and tests drive the pointer here.
     PointerDispatcher& pointers() { return *pointers_; }
@@ -85,6 +87,7 @@ private:
     std::unique_ptr<AudioSystem> audio_;
     std::unique_ptr<PhysicsWorld2D> physics2d_;
     std::unique_ptr<PhysicsWorld3D> physics3d_;
+    std::unique_ptr<PathService> paths_;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "game/bots/BotBrainSwitch.h"
 #include "game/common/DuelScenes.h"
 #include "game/common/ObjectNames.h"
 #include "game/flow/twoPlayerGameManagement.h"
@@ -85,6 +86,8 @@ void Autoplay::startRound(twoPlayerGameManagement& flow) {
     roundOver_ = false;
     sides_[kSideOne].watch(runtime_.find(ObjectNames::Player1));
     sides_[kSideTwo].watch(runtime_.find(flow.twoplayermode ? ObjectNames::Player2 : ObjectNames::Bot));
+    if (!flow.twoplayermode && sides_[kSideTwo].fighter())
+        results_.setBotBrain(std::string(BotBrainSwitch::runningBrain(*sides_[kSideTwo].fighter())));
 }
 
 void Autoplay::onArena(twoPlayerGameManagement& flow) {

@@ -39,6 +39,7 @@ std::string MatchReport::text() const {
     size_t won = 0;
     for (const Match& m : matches_) won += m.winner >= 0;
     appendf(out, "match report: %zu rounds, %zu matches won\n", rounds_.size(), won);
+    if (!botBrain_.empty()) out += "bot brain: " + botBrain_ + "\n";
     appendf(out, "round  winner     length   %s shots/hits   %s shots/hits\n", sides_[0].c_str(), sides_[1].c_str());
     std::array<int, 2> shots{}, hits{};
     for (size_t i = 0; i < rounds_.size(); ++i) {
@@ -68,6 +69,7 @@ std::string MatchReport::text() const {
 
 std::string MatchReport::record() const {
     std::string out = "sides " + sides_[0] + " " + sides_[1] + "\n";
+    if (!botBrain_.empty()) out += "brain " + botBrain_ + "\n";
     for (const Round& r : rounds_)
         appendf(out, "round %d %.9g %d %d %d %d\n", r.winner, double(r.seconds), r.shots[0], r.hits[0], r.shots[1],
                 r.hits[1]);
@@ -85,6 +87,8 @@ bool MatchReport::fromRecord(const std::string& record, MatchReport& out) {
         in >> kind;
         if (kind == "sides") {
             in >> out.sides_[0] >> out.sides_[1];
+        } else if (kind == "brain") {
+            in >> out.botBrain_;
         } else if (kind == "round") {
             Round r;
             in >> r.winner >> r.seconds >> r.shots[0] >> r.hits[0] >> r.shots[1] >> r.hits[1];
@@ -103,6 +107,7 @@ bool MatchReport::fromRecord(const std::string& record, MatchReport& out) {
 }
 
 void MatchReport::append(const MatchReport& other) {
+    if (botBrain_.empty()) botBrain_ = other.botBrain_;
     rounds_.insert(rounds_.end(), other.rounds_.begin(), other.rounds_.end());
     matches_.insert(matches_.end(), other.matches_.begin(), other.matches_.end());
 }

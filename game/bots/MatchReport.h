@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 // What an autoplay run saw: every round's winner, length, shots and hits
@@ -30,6 +31,10 @@ public:
     const std::vector<Round>& rounds() const { return rounds_; }
     const std::vector<Match>& matches() const { return matches_; }
     const std::string& side(int index) const { return sides_[size_t(index)]; }
+    // The brain that played the bot ("AI", "aiControl"), named in the
+    // report; empty when no bot played.
+    void setBotBrain(std::string brain) { botBrain_ = std::move(brain); }
+    const std::string& botBrain() const { return botBrain_; }
     int roundsWon(int side) const;
     // The report as printed at the end of the run.
     std::string text() const;
@@ -46,6 +51,7 @@ private:
     std::array<int, 2> roundsSinceLastMatch() const;
 
     std::array<std::string, 2> sides_;
+    std::string botBrain_;
     std::vector<Round> rounds_;
     std::vector<Match> matches_;
 };

@@ -18,6 +18,7 @@ inline constexpr IntSetting GunSelect{"GunSelect", 1};  // 0 = random, n = the n
 inline constexpr IntSetting Sound{"Sound", 1};
 inline constexpr IntSetting Music{"Music", 1};
 inline constexpr IntSetting Graphic{"Graphic", 1};  // 1 = high (post-processing on)
+inline constexpr IntSetting BotBrain{"BotBrain", 0};  // the duel bot's brain: 0 = aiControl, 1 = AI
 
 // The level campaign.
 inline constexpr IntSetting lastscene{"lastscene", 0};  // presence tested first
@@ -48,6 +49,7 @@ inline constexpr std::array<Entry, 21> all = {{
     {whatplayer.key, Kind::Int},   {Player1Score.key, Kind::Int}, {Player2Score.key, Kind::Int},
     {Level.key, Kind::Int},        {LevelSelect.key, Kind::Int},  {GunSelect.key, Kind::Int},
     {Sound.key, Kind::Int},        {Music.key, Kind::Int},        {Graphic.key, Kind::Int},
+    {BotBrain.key, Kind::Int},
     {lastscene.key, Kind::Int},    {lastx.key, Kind::Float},      {lasty.key, Kind::Float},
     {backgroundint.key, Kind::Retired}, {Total_Cash.key, Kind::Int}, {Coin.key, Kind::Int},
     {TiLi.key, Kind::Int},         {TiLiFirst.key, Kind::Int},    {beforeTime.key, Kind::Text},

@@ -6,6 +6,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/common/StoredSettings.h"
 
 namespace {
@@ -24,6 +25,8 @@ const auto reg = engine::registerComponent<UIManager>("UIManager")
                      .field("_lowButton", &UIManager::_lowButton)
                      .field("_highButton", &UIManager::_highButton)
                      .field("_volume", &UIManager::_volume)
+                     .field("_botBrainLabel", &UIManager::_botBrainLabel)
+                     .field("_botBrainNames", &UIManager::_botBrainNames)
                      .op("SettingsOpen", &UIManager::SettingsOpen)
                      .op("ControlsOpen", &UIManager::ControlsOpen)
                      .op("WeaponsOpen", &UIManager::WeaponsOpen)
@@ -32,6 +35,7 @@ const auto reg = engine::registerComponent<UIManager>("UIManager")
                      .op("MusicManager", &UIManager::MusicManager)
                      .op("GraphicLow", &UIManager::GraphicLow)
                      .op("GraphicHigh", &UIManager::GraphicHigh)
+                     .op("BotBrainManager", &UIManager::BotBrainManager)
                      .op("ResetPrefs", &UIManager::ResetPrefs);
 
 void setActive(const engine::Ref<engine::GameObject>& object, bool active) {
@@ -55,6 +59,7 @@ void UIManager::update() {
     showFace(_lowButton, _lowImages, graphic);
     showFace(_highButton, _highImages, graphic);
     setActive(_volume, graphic == 1);
+    showName(_botBrainLabel, _botBrainNames, StoredSettings::BotBrain.read());
 }
 
 void UIManager::showFace(const engine::Ref<engine::Button>& button, const std::vector<engine::Shape>& faces, int index) {
@@ -62,6 +67,11 @@ void UIManager::showFace(const engine::Ref<engine::Button>& button, const std::v
     auto* image = dynamic_cast<engine::Image*>(button->targetGraphic.get());
     // Copied only on a change: a face is a polygon, and this runs every frame.
     if (image && image->shape != faces[size_t(index)]) image->shape = faces[size_t(index)];
+}
+
+void UIManager::showName(const engine::Ref<engine::Text>& label, const std::vector<std::string>& names, int index) {
+    if (!label || index < 0 || index >= int(names.size())) return;
+    if (label->text != names[size_t(index)]) label->text = names[size_t(index)];
 }
 
 void UIManager::openPanel(const engine::Ref<engine::GameObject>& panel) {
@@ -98,6 +108,8 @@ void UIManager::GraphicLow() {
 void UIManager::GraphicHigh() {
     if (StoredSettings::Graphic.read() == 0) StoredSettings::Graphic.write(1);
 }
+
+void UIManager::BotBrainManager() { toggle(StoredSettings::BotBrain); }
 
 // Every key goes, the reward economy's coins and stamina included; the
 // sound then plays again, as its default says.

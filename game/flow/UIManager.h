@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -7,13 +8,15 @@
 
 namespace engine {
 class Button;
+class Text;
 }
 
 struct IntSetting;
 
 // The menu's panels and settings: opens the settings, controls and weapons
 // panels from the main one and back, toggles sound and music, chooses low
-// or high graphics and wipes every stored setting. Each choice is written
+// or high graphics, chooses the duel bot's brain and wipes every stored
+// setting. Each choice is written
 // to the stored settings at once, where the arena scene reads it; every
 // frame the toggles' faces show the stored values.
 class UIManager : public engine::Component {
@@ -32,6 +35,10 @@ public:
     engine::Ref<engine::Button> _lowButton;
     engine::Ref<engine::Button> _highButton;
     engine::Ref<engine::GameObject> _volume;
+    // The bot brain's toggle shows the chosen brain's name, indexed by the
+    // stored "BotBrain".
+    engine::Ref<engine::Text> _botBrainLabel;
+    std::vector<std::string> _botBrainNames;
 
     void SettingsOpen();
     void ControlsOpen();
@@ -41,6 +48,7 @@ public:
     void MusicManager();
     void GraphicLow();
     void GraphicHigh();
+    void BotBrainManager();
     void ResetPrefs();
 
     void awake() override;
@@ -49,6 +57,7 @@ public:
 private:
     void openPanel(const engine::Ref<engine::GameObject>& panel);
     static void showFace(const engine::Ref<engine::Button>& button, const std::vector<engine::Shape>& faces, int index);
+    static void showName(const engine::Ref<engine::Text>& label, const std::vector<std::string>& names, int index);
     static void toggle(const IntSetting& setting);
     static void applySound();
 };

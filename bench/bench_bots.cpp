@@ -1,0 +1,79 @@
+// The bots' costs: one path search over the largest arena (alone on the
+// worker, and asked and delivered through the path service), and one
+// physics step of each duel brain in the arena scene (AI's probes and two
+// decision passes against aiControl's motor step).
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "engine/nav/GridPathSearch.h"
+#include "engine/nav/PathGrid.h"
+#include "engine/nav/PathService.h"
+#include "game/bots/AI.h"
+#include "tests/game/bots/BotWorld.h"
+
+namespace {
+
+// The arena scene with the towers (the widest, with the most ledges) and a
+// grid over all of it.
+engine::PathGrid* arenaGrid(bots_test::BotWorld& world) {
+    world.openArena("ArenaTowers");
+    world.frames(2);
+    engine::GameObject* o = world.runtime.createObject("NavGrid");
+    o->transform().setPosition({0.0f, 6.0f});
+    auto* grid = o->addComponent<engine::PathGrid>();
+    grid->size = {48.0f, 28.0f};
+    grid->obstacleLayers.bits = engine::ProjectSettings::current().maskOf({"Default", "Ground", "Wall"});
+    grid->Scan();
+    return grid;
+}
+
+const engine::Vec2 kFrom{-20.0f, 1.0f};
+const engine::Vec2 kTo{20.0f, 12.0f};
+
+void BM_PathSearchOverTheLargestArena(benchmark::State& state) {
+    bots_test::BotWorld world;
+    auto grid = arenaGrid(world)->grid();
+    engine::GridPathSearch search;
+    std::vector<engine::Vec2> path;
+    for (auto _ : state) benchmark::DoNotOptimize(search.find(*grid, kFrom, kTo, path));
+    state.counters["cells"] = double(grid->width * grid->height);
+    state.counters["waypoints"] = double(path.size());
+}
+BENCHMARK(BM_PathSearchOverTheLargestArena)->Unit(benchmark::kMicrosecond);
+
+// From the request to the callback at the next frame start.
+void BM_PathRequestDelivered(benchmark::State& state) {
+    bots_test::BotWorld world;
+    auto grid = arenaGrid(world)->grid();
+    engine::PathService& service = world.systems->paths();
+    int delivered = 0;
+    for (auto _ : state) {
+        service.request(grid, kFrom, kTo, [&](const engine::NavPath&) { ++delivered; });
+        service.waitIdle();
+        service.beginFrame();
+    }
+    state.counters["delivered"] = double(delivered);
+}
+BENCHMARK(BM_PathRequestDelivered)->Unit(benchmark::kMicrosecond);
+
+// Range 0: the stored "BotBrain" (0 aiControl, 1 AI). The brain's own
+// physics-step hook, in the arena scene a few seconds into a round.
+void BM_BrainPhysicsStep(benchmark::State& state) {
+    bots_test::BotWorld world;
+    StoredSettings::BotBrain.write(int(state.range(0)));
+    world.openArena("ArenaTowers");
+    world.run(1.0);
+    engine::GameObject* bot = world.find("Bot", true);
+    engine::Component* brain = nullptr;
+    if (bot && state.range(0) == 1) brain = bot->getComponent<AI>();
+    else if (bot) brain = bot->getComponent<aiControl>();
+    if (!brain) {
+        state.SkipWithError("the bot has no such brain");
+        return;
+    }
+    for (auto _ : state) brain->fixedUpdate();
+}
+BENCHMARK(BM_BrainPhysicsStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
