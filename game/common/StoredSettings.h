@@ -45,7 +45,7 @@ struct Entry {
 };
 
 // The catalogue as a list, for checks and tools.
-inline constexpr std::array<Entry, 21> all = {{
+inline constexpr auto all = std::to_array<Entry>({
     {whatplayer.key, Kind::Int},   {Player1Score.key, Kind::Int}, {Player2Score.key, Kind::Int},
     {Level.key, Kind::Int},        {LevelSelect.key, Kind::Int},  {GunSelect.key, Kind::Int},
     {Sound.key, Kind::Int},        {Music.key, Kind::Int},        {Graphic.key, Kind::Int},
@@ -54,6 +54,6 @@ inline constexpr std::array<Entry, 21> all = {{
     {backgroundint.key, Kind::Retired}, {Total_Cash.key, Kind::Int}, {Coin.key, Kind::Int},
     {TiLi.key, Kind::Int},         {TiLiFirst.key, Kind::Int},    {beforeTime.key, Kind::Text},
     {DAY.key, Kind::Int},          {WEEK.key, Kind::Int},         {PolicyAgreed.key, Kind::Int},
-}};
+});
 
 }  // namespace StoredSettings
