@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/FieldValueJson.h"
 #include "engine/core/MathUtil.h"
 

@@ -25,7 +25,6 @@ public:
     FieldValue(bool b) : value_(b) {}
     FieldValue(int i) : value_(int64_t(i)) {}
     FieldValue(int64_t i) : value_(i) {}
-    FieldValue(uint32_t i) : value_(int64_t(i)) {}
     FieldValue(float f) : value_(double(f)) {}
     FieldValue(double d) : value_(d) {}
     FieldValue(const char* s) : value_(std::string(s)) {}

@@ -97,11 +97,11 @@ void setActive(const engine::Ref<engine::GameObject>& object, bool active) {
 // traced to the arena they were played in.
 void playArena(const engine::Ref<engine::GameObject>& arena) {
     setActive(arena, true);
-    if (arena && engine::EventStream::isOpen()) engine::EventStream::emit("arena", {{"name", arena->name()}});
+    if (arena && engine::EventStream::isOpen()) engine::EventStream::emit("arena", engine::FieldValue::record({{"name", arena->name()}}));
 }
 
-nlohmann::json scoreOrNull(const IntSetting& score) {
-    return score.exists() ? nlohmann::json(score.read()) : nlohmann::json(nullptr);
+engine::FieldValue scoreOrNull(const IntSetting& score) {
+    return score.exists() ? engine::FieldValue(score.read()) : engine::FieldValue();
 }
 
 }  // namespace
@@ -262,9 +262,10 @@ void twoPlayerGameManagement::roundLost(const Side& loser, const Side& winner) {
     if (score.exists()) score.write(score.read() + 1);
     if (score.read() >= kWinsForMatch) invoke(winner.winnerOperation, kWinnerDelay);
     this->*loser.died = true;
-    engine::EventStream::emit("round", {{"winner", fighterName(winner)},
-                                        {"Player1Score", scoreOrNull(StoredSettings::Player1Score)},
-                                        {"Player2Score", scoreOrNull(StoredSettings::Player2Score)}});
+    engine::EventStream::emit("round",
+                              engine::FieldValue::record({{"winner", fighterName(winner)},
+                                                          {"Player1Score", scoreOrNull(StoredSettings::Player1Score)},
+                                                          {"Player2Score", scoreOrNull(StoredSettings::Player2Score)}}));
 }
 
 void twoPlayerGameManagement::winner1() { matchWon(kPlayer1, kPlayer2); }
@@ -281,7 +282,7 @@ void twoPlayerGameManagement::matchWon(const Side& winner, const Side& loser) {
     StoredSettings::Player1Score.write(0);
     player2score = 0;
     StoredSettings::Player2Score.write(0);
-    engine::EventStream::emit("match", {{"winner", fighterName(winner)}});
+    engine::EventStream::emit("match", engine::FieldValue::record({{"winner", fighterName(winner)}}));
 }
 
 engine::Text* twoPlayerGameManagement::ammunitionLabel(std::string_view fighter) const {
