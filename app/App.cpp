@@ -96,7 +96,8 @@ int App::run() {
         return 2;
     }
     engine::Log::setSink([](engine::Log::Level level, std::string_view text) {
-        engine::EventStream::emit(level == engine::Log::Level::Error ? "error" : "log", {{"text", text}});
+        engine::EventStream::emit(level == engine::Log::Level::Error ? "error" : "log",
+                                  engine::FieldValue::record({{"text", text}}));
     });
     content_ = std::make_unique<engine::Content>(options_.contentDir.value_or(SD_DEFAULT_CONTENT_DIR));
     std::string error;
@@ -157,7 +158,7 @@ bool App::setUp(std::string& error) {
     runtime_->setFixedDeltaTime(engine::ProjectSettings::current().fixedStep);
     runtime_->setSceneSource(content_.get());
     runtime_->addSceneLoadedListener(
-        [](const std::string& name) { engine::EventStream::emit("scene", {{"name", name}}); });
+        [](const std::string& name) { engine::EventStream::emit("scene", engine::FieldValue::record({{"name", name}})); });
     engine::EngineSystemsOptions systems;
     systems.contentDir = content_->folder().generic_string();
     systems.window = !options_.headless;

@@ -1,58 +1,119 @@
-// Headless autoplay matches: how much faster than real time a whole
-// one-player match plays on one core, and what a hundred rounds look like
+// Headless autoplay as the binary plays it (from the menu, the autopilot
+// pressing the buttons): how much faster than real time it runs on one
+// core, what each frame of twenty rounds costs (median, worst and their
+// ratio; heap allocations per frame), and what a hundred rounds look like
 // (the split of round wins, round and match lengths).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
+#include <vector>
 
+#include "bench/AllocationCount.h"
 #include "engine/core/Time.h"
 #include "game/bots/Autoplay.h"
+#include "game/common/DuelScenes.h"
 #include "tests/game/bots/BotWorld.h"
 
 namespace {
 
-constexpr double kMatchLimit = 15.0 * 60.0;
+constexpr double kRoundLimit = 15.0 * 60.0;
 
-// One match from "Game" until a side has won it; the game seconds it
-// took. Building and ending the world is not timed.
-double playMatch(int levelSelect, uint64_t seed, benchmark::State& state) {
-    state.PauseTiming();
-    auto world = std::make_unique<bots_test::BotWorld>();
-    StoredSettings::LevelSelect.write(levelSelect);
-    world->open("Game", seed);
-    std::unique_ptr<Autoplay> autoplay = Autoplay::install(world->runtime, 0);
-    state.ResumeTiming();
-    world->runUntil([&] { return autoplay->finished(); }, kMatchLimit);
-    const double seconds = engine::Time::time();
-    state.PauseTiming();
-    autoplay.reset();
-    world.reset();
-    state.ResumeTiming();
-    return seconds;
-}
+// The world at the duel's menu with the autoplay installed, as the binary
+// starts it; rounds <= 0 plays one won match.
+struct AutoplayRun {
+    std::unique_ptr<bots_test::BotWorld> world = std::make_unique<bots_test::BotWorld>();
+    std::unique_ptr<Autoplay> autoplay;
+
+    AutoplayRun(int levelSelect, uint64_t seed, int rounds) {
+        StoredSettings::LevelSelect.write(levelSelect);
+        if (world->open(std::string(DuelScenes::Menu), seed)) autoplay = Autoplay::install(world->runtime, rounds);
+    }
+    ~AutoplayRun() {
+        autoplay.reset();
+        world.reset();
+    }
+    bool started() const { return autoplay != nullptr; }
+    bool done() const { return autoplay->finished(); }
+    long frameLimit(int rounds) const { return std::lround(kRoundLimit * std::max(rounds, 1) / bots_test::kFrame); }
+};
 
 // Range 0: "LevelSelect" (0 the sequential arena cycle, 1 the basic group).
+// One won match per iteration; building and ending the world is not timed.
 void BM_AutoplayMatch(benchmark::State& state) {
     uint64_t seed = 1;
     double gameSeconds = 0.0;
-    for (auto _ : state) gameSeconds += playMatch(int(state.range(0)), seed++, state);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto run = std::make_unique<AutoplayRun>(int(state.range(0)), seed++, 0);
+        if (!run->started()) {
+            state.SkipWithError("the menu did not load");
+            return;
+        }
+        state.ResumeTiming();
+        run->world->runUntil([&] { return run->done(); }, kRoundLimit * 5);
+        gameSeconds += engine::Time::time();
+        state.PauseTiming();
+        run.reset();
+        state.ResumeTiming();
+    }
     state.counters["faster_than_real_time"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
     state.counters["match_game_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_AutoplayMatch)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(8);
+BENCHMARK(BM_AutoplayMatch)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(4);
+
+// Twenty rounds frame by frame: each frame's time and heap allocations.
+// Round starts load the arena scene, so the worst frame is a load's.
+void BM_TwentyRoundFrames(benchmark::State& state) {
+    constexpr int kRounds = 20;
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        AutoplayRun run(0, 11, kRounds);
+        if (!run.started()) {
+            state.SkipWithError("the menu did not load");
+            return;
+        }
+        std::vector<double> frameSeconds;
+        frameSeconds.reserve(size_t(run.frameLimit(kRounds)));
+        const uint64_t allocationsBefore = bench::allocationCount();
+        for (long n = run.frameLimit(kRounds); n > 0 && !run.done(); --n) {
+            const auto start = Clock::now();
+            run.world->runtime.tick(bots_test::kFrame);
+            frameSeconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+        }
+        const double allocations = double(bench::allocationCount() - allocationsBefore);
+        const double frames = double(frameSeconds.size());
+        const double gameSeconds = engine::Time::time();
+        double spent = 0.0;
+        for (double s : frameSeconds) spent += s;
+        std::sort(frameSeconds.begin(), frameSeconds.end());
+        const double median = frameSeconds[frameSeconds.size() / 2];
+        const double worst = frameSeconds.back();
+        state.counters["rounds"] = double(run.autoplay->results().rounds().size());
+        state.counters["frames"] = frames;
+        state.counters["frame_median_us"] = median * 1e6;
+        state.counters["frame_p99_us"] = frameSeconds[size_t(frames * 0.99)] * 1e6;
+        state.counters["frame_worst_us"] = worst * 1e6;
+        state.counters["worst_over_median"] = worst / median;
+        state.counters["allocs_per_frame"] = allocations / frames;
+        state.counters["faster_than_real_time"] = gameSeconds / spent;
+    }
+}
+BENCHMARK(BM_TwentyRoundFrames)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
 // A hundred rounds: who wins them, how long they and the matches take.
 void BM_HundredRoundsSplit(benchmark::State& state) {
-    std::unique_ptr<Autoplay> keep;
-    double seconds = 0.0;
+    constexpr int kRounds = 100;
     for (auto _ : state) {
-        auto world = std::make_unique<bots_test::BotWorld>();
-        StoredSettings::LevelSelect.write(int(state.range(0)));
-        world->open("Game", 11);
-        keep = Autoplay::install(world->runtime, 100);
-        world->runUntil([&] { return keep->finished(); }, 100 * kMatchLimit);
-        seconds = engine::Time::time();
-        const MatchReport& r = keep->results();
+        AutoplayRun run(int(state.range(0)), 11, kRounds);
+        if (!run.started()) {
+            state.SkipWithError("the menu did not load");
+            return;
+        }
+        run.world->runUntil([&] { return run.done(); }, kRounds * kRoundLimit);
+        const double seconds = engine::Time::time();
+        const MatchReport& r = run.autoplay->results();
         double roundSeconds = 0.0;
         for (const auto& round : r.rounds()) roundSeconds += round.seconds;
         int won = 0;
@@ -66,7 +127,6 @@ void BM_HundredRoundsSplit(benchmark::State& state) {
         state.counters["matches_given_up"] = double(r.matches().size()) - won;
         state.counters["game_s"] = seconds;
         state.counters["faster_than_real_time"] = benchmark::Counter(seconds, benchmark::Counter::kIsRate);
-        keep.reset();
     }
 }
 BENCHMARK(BM_HundredRoundsSplit)->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);

@@ -6,13 +6,11 @@
 // frame once warm (0: the draw path reuses its buffers).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <new>
 #include <string>
 
+#include "bench/AllocationCount.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
@@ -24,25 +22,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-
-namespace {
-
-std::atomic<uint64_t> gAllocations{0};
-
-}  // namespace
-
-// Counting replacements of the global allocation functions; GCC cannot
-// tell that these free() calls pair with the malloc() above.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -162,9 +141,9 @@ void runFrames(benchmark::State& state, bool highGraphics) {
     // Counted over frames of their own, away from the benchmark's bookkeeping.
     constexpr int kCountedFrames = 100;
     const uint64_t glyphsBefore = scene.render->glyphs().rasterizedCount();
-    const uint64_t allocationsBefore = gAllocations.load();
+    const uint64_t allocationsBefore = bench::allocationCount();
     for (int i = 0; i < kCountedFrames; ++i) scene.render->render();
-    state.counters["allocations_per_frame"] = double(gAllocations.load() - allocationsBefore) / kCountedFrames;
+    state.counters["allocations_per_frame"] = double(bench::allocationCount() - allocationsBefore) / kCountedFrames;
     state.counters["glyphs_rasterised_per_frame"] =
         double(scene.render->glyphs().rasterizedCount() - glyphsBefore) / kCountedFrames;
     for (auto _ : state) scene.render->render();

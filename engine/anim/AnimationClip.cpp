@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/FieldValueJson.h"
 #include "engine/core/MathUtil.h"
 
 namespace engine {
@@ -26,7 +29,7 @@ bool parseTrack(const nlohmann::json& j, AnimationClip::Track& out, std::string&
         error = "a track needs a \"curve\"";
         return false;
     }
-    return AnimationCurve::fromJson(j["curve"], out.curve, error);
+    return AnimationCurve::fromValue(fieldValueFromJson(j["curve"]), out.curve, error);
 }
 
 bool parseEvent(const nlohmann::json& j, AnimationClip::Event& out, std::string& error) {

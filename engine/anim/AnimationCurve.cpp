@@ -16,7 +16,7 @@ constexpr std::pair<const char*, AnimationCurve::Tangents> kTangents[] = {{"smoo
                                                                           {"flat", AnimationCurve::Tangents::Flat}};
 
 template <class E, size_t N>
-bool named(const nlohmann::json& j, const std::pair<const char*, E> (&names)[N], E& out) {
+bool named(const FieldValue& j, const std::pair<const char*, E> (&names)[N], E& out) {
     for (const auto& [name, value] : names) {
         if (j == name) {
             out = value;
@@ -80,54 +80,54 @@ float AnimationCurve::evaluate(float time) const {
            (s3 - s2) * dt * b.inTangent;
 }
 
-bool AnimationCurve::fromJson(const nlohmann::json& j, AnimationCurve& out, std::string& error) {
-    if (!j.is_object() || !j.contains("keys") || !j["keys"].is_array()) {
+bool AnimationCurve::fromValue(const FieldValue& j, AnimationCurve& out, std::string& error) {
+    if (!j.isRecord() || !j.has("keys") || !j["keys"].isList()) {
         error = "expected a curve {\"keys\": [[time, value], ...]}";
         return false;
     }
     Wrap wrap = Wrap::Clamp;
-    if (j.contains("wrap") && !named(j["wrap"], kWraps, wrap)) {
+    if (j.has("wrap") && !named(j["wrap"], kWraps, wrap)) {
         error = "curve \"wrap\" must be clamp, loop or pingPong";
         return false;
     }
     Tangents tangents = Tangents::Smooth;
-    if (j.contains("tangents") && !named(j["tangents"], kTangents, tangents)) {
+    if (j.has("tangents") && !named(j["tangents"], kTangents, tangents)) {
         error = "curve \"tangents\" must be smooth, linear or flat";
         return false;
     }
     std::vector<std::pair<float, float>> points;
-    std::vector<const nlohmann::json*> given;
-    for (const auto& k : j["keys"]) {
-        const bool shaped = k.is_array() && (k.size() == 2 || k.size() == 4) &&
-                            std::all_of(k.begin(), k.end(), [](const nlohmann::json& n) { return n.is_number(); });
+    std::vector<const FieldValue*> given;
+    for (const FieldValue& k : j["keys"].items()) {
+        const bool shaped = k.isList() && (k.size() == 2 || k.size() == 4) &&
+                            std::all_of(k.items().begin(), k.items().end(), [](const FieldValue& n) { return n.isNumber(); });
         if (!shaped) {
             error = "a curve key is [time, value] or [time, value, inTangent, outTangent]";
             return false;
         }
-        if (!points.empty() && !(k[0].get<float>() > points.back().first)) {
+        if (!points.empty() && !(k[0].asFloat() > points.back().first)) {
             error = "curve keys must be in increasing time order";
             return false;
         }
-        points.emplace_back(k[0].get<float>(), k[1].get<float>());
+        points.emplace_back(k[0].asFloat(), k[1].asFloat());
         given.push_back(k.size() == 4 ? &k : nullptr);
     }
     out = through(points, tangents, wrap);
     for (size_t i = 0; i < given.size(); ++i) {
         if (!given[i]) continue;
-        out.keys_[i].inTangent = (*given[i])[2].get<float>();
-        out.keys_[i].outTangent = (*given[i])[3].get<float>();
+        out.keys_[i].inTangent = (*given[i])[2].asFloat();
+        out.keys_[i].outTangent = (*given[i])[3].asFloat();
     }
     return true;
 }
 
-nlohmann::json AnimationCurve::toJson() const {
-    nlohmann::json keys = nlohmann::json::array();
-    for (const Key& k : keys_) keys.push_back({k.time, k.value, k.inTangent, k.outTangent});
+FieldValue AnimationCurve::toValue() const {
+    FieldValue keys = FieldValue::list();
+    for (const Key& k : keys_) keys.push(FieldValue::list({k.time, k.value, k.inTangent, k.outTangent}));
     const char* wrap = "clamp";
     for (const auto& [name, value] : kWraps) {
         if (value == wrap_) wrap = name;
     }
-    return {{"keys", keys}, {"wrap", wrap}};
+    return FieldValue::record({{"keys", keys}, {"wrap", wrap}});
 }
 
 }  // namespace engine

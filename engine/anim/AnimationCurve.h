@@ -2,7 +2,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
 
 #include "engine/core/FieldCodec.h"
 
@@ -40,8 +39,8 @@ public:
 
     // {"keys": [[t, v], [t, v, in, out], ...], "wrap": "clamp"|"loop"|"pingPong",
     //  "tangents": "smooth"|"linear"|"flat"}; the problem in `error` when false.
-    static bool fromJson(const nlohmann::json& j, AnimationCurve& out, std::string& error);
-    nlohmann::json toJson() const;
+    static bool fromValue(const FieldValue& j, AnimationCurve& out, std::string& error);
+    FieldValue toValue() const;
 
 private:
     float wrapTime(float time) const;
@@ -52,11 +51,11 @@ private:
 template <>
 struct FieldCodec<AnimationCurve> {
     static const char* typeName() { return "curve"; }
-    static bool read(AnimationCurve& out, const nlohmann::json& j, LoadContext& ctx) {
+    static bool read(AnimationCurve& out, const FieldValue& j, LoadContext& ctx) {
         std::string error;
-        return AnimationCurve::fromJson(j, out, error) || ctx.fail(error);
+        return AnimationCurve::fromValue(j, out, error) || ctx.fail(error);
     }
-    static nlohmann::json write(const AnimationCurve& curve) { return curve.toJson(); }
+    static FieldValue write(const AnimationCurve& curve) { return curve.toValue(); }
 };
 
 }  // namespace engine

@@ -9,16 +9,16 @@ using Kind = FeedbackEffect::Step::Kind;
 constexpr std::pair<const char*, Kind> kKinds[] = {
     {"shake", Kind::Shake}, {"flash", Kind::Flash}, {"punch", Kind::Punch}, {"sound", Kind::Sound}};
 
-bool number(const nlohmann::json& j, const char* key, float& out, LoadContext& ctx) {
-    if (!j.contains(key)) return true;
-    if (!j[key].is_number() || j[key].get<float>() < 0)
+bool number(const FieldValue& j, const char* key, float& out, LoadContext& ctx) {
+    if (!j.has(key)) return true;
+    if (!j[key].isNumber() || j[key].asFloat() < 0)
         return ctx.fail(std::string("\"") + key + "\" must be a number, 0 or more");
-    out = j[key].get<float>();
+    out = j[key].asFloat();
     return true;
 }
 
-bool readStep(FeedbackEffect::Step& step, const nlohmann::json& j, LoadContext& ctx) {
-    if (!j.is_object() || !j.contains("kind")) return ctx.fail("a feedback step needs a \"kind\"");
+bool readStep(FeedbackEffect::Step& step, const FieldValue& j, LoadContext& ctx) {
+    if (!j.isRecord() || !j.has("kind")) return ctx.fail("a feedback step needs a \"kind\"");
     bool known = false;
     for (const auto& [name, kind] : kKinds) {
         if (j["kind"] == name) {
@@ -31,20 +31,20 @@ bool readStep(FeedbackEffect::Step& step, const nlohmann::json& j, LoadContext& 
         !number(j, "amount", step.amount, ctx) || !number(j, "frequency", step.frequency, ctx) ||
         !number(j, "volume", step.volume, ctx))
         return false;
-    step.hasTarget = j.contains("target") && !j["target"].is_null() && j["target"] != "";
+    step.hasTarget = j.has("target") && !j["target"].isNull() && j["target"] != "";
     if (step.hasTarget && !FieldCodec<Ref<GameObject>>::read(step.target, j["target"], ctx)) return false;
-    if (j.contains("color") && !FieldCodec<Color>::read(step.color, j["color"], ctx)) return false;
-    if (j.contains("clip") && !FieldCodec<std::string>::read(step.clip, j["clip"], ctx)) return false;
+    if (j.has("color") && !FieldCodec<Color>::read(step.color, j["color"], ctx)) return false;
+    if (j.has("clip") && !FieldCodec<std::string>::read(step.clip, j["clip"], ctx)) return false;
     if (step.kind == Kind::Sound && step.clip.empty()) return ctx.fail("a sound step needs a \"clip\"");
     return true;
 }
 
 }  // namespace
 
-bool FieldCodec<FeedbackEffect>::read(FeedbackEffect& out, const nlohmann::json& j, LoadContext& ctx) {
-    if (!j.is_object() || !j.contains("steps") || !j["steps"].is_array())
+bool FieldCodec<FeedbackEffect>::read(FeedbackEffect& out, const FieldValue& j, LoadContext& ctx) {
+    if (!j.isRecord() || !j.has("steps") || !j["steps"].isList())
         return ctx.fail("expected a feedback effect {\"name\": ..., \"steps\": [...]}");
-    if (j.contains("name") && !FieldCodec<std::string>::read(out.name, j["name"], ctx)) return false;
+    if (j.has("name") && !FieldCodec<std::string>::read(out.name, j["name"], ctx)) return false;
     // Sized first: deferred target references point into the steps.
     out.steps.assign(j["steps"].size(), {});
     for (size_t i = 0; i < out.steps.size(); ++i) {
@@ -53,24 +53,24 @@ bool FieldCodec<FeedbackEffect>::read(FeedbackEffect& out, const nlohmann::json&
     return true;
 }
 
-nlohmann::json FieldCodec<FeedbackEffect>::write(const FeedbackEffect& effect) {
-    nlohmann::json steps = nlohmann::json::array();
+FieldValue FieldCodec<FeedbackEffect>::write(const FeedbackEffect& effect) {
+    FieldValue steps = FieldValue::list();
     for (const auto& s : effect.steps) {
         const char* kind = "shake";
         for (const auto& [name, k] : kKinds) {
             if (k == s.kind) kind = name;
         }
-        steps.push_back({{"kind", kind},
-                         {"target", s.hasTarget ? nlohmann::json(objectPathOf(s.target.get())) : nlohmann::json()},
+        steps.push(FieldValue::record({{"kind", kind},
+                         {"target", s.hasTarget ? FieldValue(objectPathOf(s.target.get())) : FieldValue()},
                          {"delay", s.delay},
                          {"duration", s.duration},
                          {"amount", s.amount},
                          {"frequency", s.frequency},
                          {"color", FieldCodec<Color>::write(s.color)},
                          {"clip", s.clip},
-                         {"volume", s.volume}});
+                         {"volume", s.volume}}));
     }
-    return {{"name", effect.name}, {"steps", steps}};
+    return FieldValue::record({{"name", effect.name}, {"steps", steps}});
 }
 
 }  // namespace engine

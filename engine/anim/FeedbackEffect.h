@@ -2,7 +2,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Color.h"
 #include "engine/core/FieldCodec.h"
@@ -44,8 +43,8 @@ struct FeedbackEffect {
 template <>
 struct FieldCodec<FeedbackEffect> {
     static const char* typeName() { return "feedback effect"; }
-    static bool read(FeedbackEffect& out, const nlohmann::json& j, LoadContext& ctx);
-    static nlohmann::json write(const FeedbackEffect& effect);
+    static bool read(FeedbackEffect& out, const FieldValue& j, LoadContext& ctx);
+    static FieldValue write(const FeedbackEffect& effect);
 };
 
 }  // namespace engine

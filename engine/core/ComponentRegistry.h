@@ -6,10 +6,9 @@
 #include <typeindex>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Component.h"
 #include "engine/core/FieldCodec.h"
+#include "engine/core/FieldValue.h"
 #include "engine/core/Value.h"
 
 namespace engine {
@@ -18,8 +17,8 @@ namespace engine {
 struct FieldInfo {
     std::string name;
     std::string typeName;
-    std::function<bool(Component&, const nlohmann::json&, LoadContext&)> read;
-    std::function<nlohmann::json(const Component&)> write;
+    std::function<bool(Component&, const FieldValue&, LoadContext&)> read;
+    std::function<FieldValue(const Component&)> write;
     // Float fields only: where the value lives, so animation can write it
     // every frame without going through JSON.
     std::function<float*(Component&)> floatAddress;
@@ -41,7 +40,7 @@ struct ComponentType {
     std::vector<FieldInfo> fields;
     std::vector<OperationInfo> operations;
     // Run-time state that is not a field (a body's velocity), for the dump.
-    std::function<nlohmann::json(const Component&)> liveState;
+    std::function<FieldValue(const Component&)> liveState;
 
     const FieldInfo* field(std::string_view fieldName) const;
     const OperationInfo* operation(std::string_view operationName) const;
@@ -72,7 +71,7 @@ public:
     Registration& field(std::string name, V T::*member) {
         type_->fields.push_back(
             {std::move(name), FieldCodec<V>::typeName(),
-             [member](Component& c, const nlohmann::json& j, LoadContext& ctx) {
+             [member](Component& c, const FieldValue& j, LoadContext& ctx) {
                  return FieldCodec<V>::read(static_cast<T&>(c).*member, j, ctx);
              },
              [member](const Component& c) { return FieldCodec<V>::write(static_cast<const T&>(c).*member); }});

@@ -3,8 +3,8 @@
 #include <string_view>
 #include <utility>
 
-#include <nlohmann/json.hpp>
 
+#include "engine/core/FieldValue.h"
 #include "engine/core/LoadContext.h"
 
 namespace engine {
@@ -17,9 +17,9 @@ template <class E, size_t N>
 struct EnumCodec {
     const std::pair<std::string_view, E> (&names)[N];
 
-    bool read(E& out, const nlohmann::json& j, LoadContext& ctx) const {
-        if (j.is_string()) {
-            const std::string text = j.get<std::string>();
+    bool read(E& out, const FieldValue& j, LoadContext& ctx) const {
+        if (j.isText()) {
+            const std::string text = j.text();
             for (const auto& [name, value] : names) {
                 if (name == text) {
                     out = value;
@@ -32,7 +32,7 @@ struct EnumCodec {
         return ctx.fail("expected one of " + expected);
     }
 
-    nlohmann::json write(E value) const {
+    FieldValue write(E value) const {
         for (const auto& [name, v] : names) {
             if (v == value) return std::string(name);
         }

@@ -1,5 +1,8 @@
 #include "engine/core/EventStream.h"
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/FieldValueJson.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -29,10 +32,10 @@ void EventStream::close() {
 
 bool EventStream::isOpen() { return gOut != nullptr; }
 
-void EventStream::emit(std::string_view type, nlohmann::json fields) {
+void EventStream::emit(std::string_view type, const FieldValue& fields) {
     if (!gOut) return;
     nlohmann::json line = {{"t", Time::time()}, {"frame", Time::frameCount()}, {"type", type}};
-    for (auto it = fields.begin(); it != fields.end(); ++it) line[it.key()] = it.value();
+    for (const auto& [key, value] : fields.entries()) line[key] = fieldValueToJson(value);
     std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     text.push_back('\n');
     std::fwrite(text.data(), 1, text.size(), gOut);

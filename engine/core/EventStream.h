@@ -1,8 +1,9 @@
 #pragma once
 #include <cstdio>
+#include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include "engine/core/FieldValue.h"
 
 namespace engine {
 
@@ -15,7 +16,8 @@ public:
     static bool open(const std::string& target);
     static void close();
     static bool isOpen();
-    static void emit(std::string_view type, nlohmann::json fields = nlohmann::json::object());
+    // fields: a record of the event's own values.
+    static void emit(std::string_view type, const FieldValue& fields = {});
 };
 
 }  // namespace engine

@@ -25,13 +25,13 @@ bool parseHex(const std::string& s, Color& out) {
 
 }  // namespace
 
-bool FieldCodec<Color>::read(Color& out, const nlohmann::json& j, LoadContext& ctx) {
-    if (j.is_string() && parseHex(j.get<std::string>(), out)) return true;
-    if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
+bool FieldCodec<Color>::read(Color& out, const FieldValue& j, LoadContext& ctx) {
+    if (j.isText() && parseHex(j.text(), out)) return true;
+    if (j.isList() && (j.size() == 3 || j.size() == 4)) {
         float c[4] = {1, 1, 1, 1};
         for (size_t i = 0; i < j.size(); ++i) {
-            if (!j[i].is_number()) return ctx.fail("expected colour channels as numbers");
-            c[i] = j[i].get<float>();
+            if (!j[i].isNumber()) return ctx.fail("expected colour channels as numbers");
+            c[i] = j[i].asFloat();
         }
         out = {c[0], c[1], c[2], c[3]};
         return true;
@@ -39,7 +39,7 @@ bool FieldCodec<Color>::read(Color& out, const nlohmann::json& j, LoadContext& c
     return ctx.fail("expected a colour \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a]");
 }
 
-nlohmann::json FieldCodec<Color>::write(const Color& c) { return nlohmann::json::array({c.r, c.g, c.b, c.a}); }
+FieldValue FieldCodec<Color>::write(const Color& c) { return FieldValue::list({c.r, c.g, c.b, c.a}); }
 
 std::string objectPathOf(const GameObject* object) { return object ? object->path() : std::string(); }
 
@@ -47,33 +47,32 @@ std::string objectPathOf(const Component* component) {
     return component ? component->gameObject().path() : std::string();
 }
 
-nlohmann::json FieldCodec<Ref<GameObject>>::write(const Ref<GameObject>& r) { return objectPathOf(r.get()); }
+FieldValue FieldCodec<Ref<GameObject>>::write(const Ref<GameObject>& r) { return objectPathOf(r.get()); }
 
-bool BoundCallCodec::read(std::vector<BoundCall>& out, const nlohmann::json& j, LoadContext& ctx) {
+bool BoundCallCodec::read(std::vector<BoundCall>& out, const FieldValue& j, LoadContext& ctx) {
     out.clear();
-    if (j.is_null()) return true;
-    if (!j.is_array()) return ctx.fail("expected a list of bound calls");
+    if (j.isNull()) return true;
+    if (!j.isList()) return ctx.fail("expected a list of bound calls");
     out.resize(j.size());
     for (size_t i = 0; i < j.size(); ++i) {
         const auto& e = j[i];
-        if (!e.is_object() || !e.contains("target") || !e.contains("component") || !e.contains("op") ||
-            !e["target"].is_string() || !e["component"].is_string() || !e["op"].is_string())
+        if (!e["target"].isText() || !e["component"].isText() || !e["op"].isText())
             return ctx.fail("a bound call needs \"target\", \"component\" and \"op\"");
-        const ComponentType* type = ComponentRegistry::instance().find(e["component"].get<std::string>());
-        if (!type) return ctx.fail("unknown component '" + e["component"].get<std::string>() + "' in bound call");
-        const OperationInfo* op = type->operation(e["op"].get<std::string>());
-        if (!op) return ctx.fail("'" + type->name + "' has no operation '" + e["op"].get<std::string>() + "'");
+        const ComponentType* type = ComponentRegistry::instance().find(e["component"].text());
+        if (!type) return ctx.fail("unknown component '" + e["component"].text() + "' in bound call");
+        const OperationInfo* op = type->operation(e["op"].text());
+        if (!op) return ctx.fail("'" + type->name + "' has no operation '" + e["op"].text() + "'");
         BoundCall& call = out[i];
         call.operation = op;
-        if (e.contains("arg")) {
-            const auto& a = e["arg"];
-            if (a.is_boolean()) call.argument = a.get<bool>();
-            else if (a.is_number_integer()) call.argument = a.get<int>();
-            else if (a.is_number()) call.argument = a.get<float>();
-            else if (a.is_string()) call.argument = a.get<std::string>();
+        if (e.has("arg")) {
+            const FieldValue& a = e["arg"];
+            if (a.isBool()) call.argument = a.asBool();
+            else if (a.isInt()) call.argument = a.asInt();
+            else if (a.isNumber()) call.argument = a.asFloat();
+            else if (a.isText()) call.argument = a.text();
             else return ctx.fail("a bound call's \"arg\" must be a bool, number or text");
         }
-        ctx.deferReference(e["target"].get<std::string>(), [&call, type](GameObject* go, std::string& problem) {
+        ctx.deferReference(e["target"].text(), [&call, type](GameObject* go, std::string& problem) {
             for (const auto& c : go->components()) {
                 if (c->type() == type) {
                     call.target = c.get();
@@ -87,15 +86,15 @@ bool BoundCallCodec::read(std::vector<BoundCall>& out, const nlohmann::json& j, 
     return true;
 }
 
-nlohmann::json BoundCallCodec::write(const std::vector<BoundCall>& calls) {
-    nlohmann::json a = nlohmann::json::array();
+FieldValue BoundCallCodec::write(const std::vector<BoundCall>& calls) {
+    FieldValue::List a;
     for (const auto& c : calls) {
         Component* target = c.target.get();
-        a.push_back({{"target", objectPathOf(target)},
-                     {"component", target && target->type() ? target->type()->name : ""},
-                     {"op", c.operation ? c.operation->name : ""}});
+        a.push_back(FieldValue::record({{"target", objectPathOf(target)},
+                                        {"component", target && target->type() ? target->type()->name : ""},
+                                        {"op", c.operation ? c.operation->name : ""}}));
     }
-    return a;
+    return FieldValue::list(std::move(a));
 }
 
 }  // namespace engine

@@ -3,10 +3,9 @@
 #include <type_traits>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Color.h"
 #include "engine/core/Event.h"
+#include "engine/core/FieldValue.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LoadContext.h"
 #include "engine/core/Object.h"
@@ -17,84 +16,85 @@ namespace engine {
 class GameObject;
 class Component;
 
-// How a field type is read from content and written to the state dump.
-// Specialise for new field types next to the type's definition:
+// How a field type is read from content (already decoded into a
+// FieldValue when the scene or template was compiled) and written to the
+// state dump. Specialise for new field types next to the type's definition:
 //   static const char* typeName();
-//   static bool read(V& out, const nlohmann::json& j, LoadContext& ctx);
-//   static nlohmann::json write(const V& v);
+//   static bool read(V& out, const FieldValue& j, LoadContext& ctx);
+//   static FieldValue write(const V& v);
 template <class V, class Enable = void>
 struct FieldCodec;
 
 template <>
 struct FieldCodec<bool> {
     static const char* typeName() { return "bool"; }
-    static bool read(bool& out, const nlohmann::json& j, LoadContext& ctx) {
-        if (!j.is_boolean()) return ctx.fail("expected true or false");
-        out = j.get<bool>();
+    static bool read(bool& out, const FieldValue& j, LoadContext& ctx) {
+        if (!j.isBool()) return ctx.fail("expected true or false");
+        out = j.asBool();
         return true;
     }
-    static nlohmann::json write(bool v) { return v; }
+    static FieldValue write(bool v) { return v; }
 };
 
 template <>
 struct FieldCodec<int> {
     static const char* typeName() { return "int"; }
-    static bool read(int& out, const nlohmann::json& j, LoadContext& ctx) {
-        if (!j.is_number_integer()) return ctx.fail("expected an integer");
-        out = j.get<int>();
+    static bool read(int& out, const FieldValue& j, LoadContext& ctx) {
+        if (!j.isInt()) return ctx.fail("expected an integer");
+        out = j.asInt();
         return true;
     }
-    static nlohmann::json write(int v) { return v; }
+    static FieldValue write(int v) { return v; }
 };
 
 template <>
 struct FieldCodec<float> {
     static const char* typeName() { return "float"; }
-    static bool read(float& out, const nlohmann::json& j, LoadContext& ctx) {
-        if (!j.is_number()) return ctx.fail("expected a number");
-        out = j.get<float>();
+    static bool read(float& out, const FieldValue& j, LoadContext& ctx) {
+        if (!j.isNumber()) return ctx.fail("expected a number");
+        out = j.asFloat();
         return true;
     }
-    static nlohmann::json write(float v) { return v; }
+    static FieldValue write(float v) { return v; }
 };
 
 template <>
 struct FieldCodec<std::string> {
     static const char* typeName() { return "text"; }
-    static bool read(std::string& out, const nlohmann::json& j, LoadContext& ctx) {
-        if (!j.is_string()) return ctx.fail("expected a text");
-        out = j.get<std::string>();
+    static bool read(std::string& out, const FieldValue& j, LoadContext& ctx) {
+        if (!j.isText()) return ctx.fail("expected a text");
+        out = j.text();
         return true;
     }
-    static nlohmann::json write(const std::string& v) { return v; }
+    static FieldValue write(const std::string& v) { return v; }
 };
 
 // [x, y]
 template <>
 struct FieldCodec<Vec2> {
     static const char* typeName() { return "vec2"; }
-    static bool read(Vec2& out, const nlohmann::json& j, LoadContext& ctx) {
-        if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
+    static bool read(Vec2& out, const FieldValue& j, LoadContext& ctx) {
+        if (!j.isList() || j.size() != 2 || !j[0].isNumber() || !j[1].isNumber())
             return ctx.fail("expected [x, y]");
-        out = {j[0].get<float>(), j[1].get<float>()};
+        out = {j[0].asFloat(), j[1].asFloat()};
         return true;
     }
-    static nlohmann::json write(Vec2 v) { return nlohmann::json::array({v.x, v.y}); }
+    static FieldValue write(Vec2 v) { return FieldValue::list({v.x, v.y}); }
 };
 
 // "#RRGGBB", "#RRGGBBAA" or [r, g, b(, a)] in 0..1.
 template <>
 struct FieldCodec<Color> {
     static const char* typeName() { return "color"; }
-    static bool read(Color& out, const nlohmann::json& j, LoadContext& ctx);
-    static nlohmann::json write(const Color& c);
+    static bool read(Color& out, const FieldValue& j, LoadContext& ctx);
+    static FieldValue write(const Color& c);
 };
 
 template <class V>
 struct FieldCodec<std::vector<V>> {
     static std::string typeName() { return std::string("list of ") + FieldCodec<V>::typeName(); }
-    static bool read(std::vector<V>& out, const nlohmann::json& j, LoadContext& ctx) {
-        if (!j.is_array()) return ctx.fail("expected a list");
+    static bool read(std::vector<V>& out, const FieldValue& j, LoadContext& ctx) {
+        if (!j.isList()) return ctx.fail("expected a list");
         out.clear();
         out.resize(j.size());
         for (size_t i = 0; i < j.size(); ++i) {
@@ -102,10 +102,11 @@ struct FieldCodec<std::vector<V>> {
         }
         return true;
     }
-    static nlohmann::json write(const std::vector<V>& v) {
-        nlohmann::json a = nlohmann::json::array();
+    static FieldValue write(const std::vector<V>& v) {
+        FieldValue::List a;
+        a.reserve(v.size());
         for (const V& e : v) a.push_back(FieldCodec<V>::write(e));
-        return a;
+        return FieldValue::list(std::move(a));
     }
 };
 
@@ -117,28 +118,28 @@ std::string objectPathOf(const Component* component);
 template <>
 struct FieldCodec<Ref<GameObject>> {
     static const char* typeName() { return "object"; }
-    static bool read(Ref<GameObject>& out, const nlohmann::json& j, LoadContext& ctx) {
+    static bool read(Ref<GameObject>& out, const FieldValue& j, LoadContext& ctx) {
         out.reset();
-        if (j.is_null() || (j.is_string() && j.get<std::string>().empty())) return true;
-        if (!j.is_string()) return ctx.fail("expected an object path");
-        ctx.deferReference(j.get<std::string>(), [&out](GameObject* go, std::string&) {
+        if (j.isNull() || (j.isText() && j.text().empty())) return true;
+        if (!j.isText()) return ctx.fail("expected an object path");
+        ctx.deferReference(j.text(), [&out](GameObject* go, std::string&) {
             out = go;
             return true;
         });
         return true;
     }
-    static nlohmann::json write(const Ref<GameObject>& r);
+    static FieldValue write(const Ref<GameObject>& r);
 };
 
 // A component reference: the path of the object that carries it.
 template <class T>
 struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
     static const char* typeName() { return "component"; }
-    static bool read(Ref<T>& out, const nlohmann::json& j, LoadContext& ctx) {
+    static bool read(Ref<T>& out, const FieldValue& j, LoadContext& ctx) {
         out.reset();
-        if (j.is_null() || (j.is_string() && j.get<std::string>().empty())) return true;
-        if (!j.is_string()) return ctx.fail("expected the path of an object with the component");
-        ctx.deferReference(j.get<std::string>(), [&out](GameObject* go, std::string& problem) {
+        if (j.isNull() || (j.isText() && j.text().empty())) return true;
+        if (!j.isText()) return ctx.fail("expected the path of an object with the component");
+        ctx.deferReference(j.text(), [&out](GameObject* go, std::string& problem) {
             T* c = go->getComponent<T>();
             if (!c) {
                 problem = "object has no component of the referenced type";
@@ -149,23 +150,23 @@ struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
         });
         return true;
     }
-    static nlohmann::json write(const Ref<T>& r) { return objectPathOf(r.get()); }
+    static FieldValue write(const Ref<T>& r) { return objectPathOf(r.get()); }
 };
 
 // Calls bound in content:
 //   [{"target": "Canvas/Menu", "component": "MenuScript", "op": "play", "arg": 2}]
 struct BoundCallCodec {
-    static bool read(std::vector<BoundCall>& out, const nlohmann::json& j, LoadContext& ctx);
-    static nlohmann::json write(const std::vector<BoundCall>& calls);
+    static bool read(std::vector<BoundCall>& out, const FieldValue& j, LoadContext& ctx);
+    static FieldValue write(const std::vector<BoundCall>& calls);
 };
 
 template <class... Args>
 struct FieldCodec<Event<Args...>> {
     static const char* typeName() { return "event"; }
-    static bool read(Event<Args...>& out, const nlohmann::json& j, LoadContext& ctx) {
+    static bool read(Event<Args...>& out, const FieldValue& j, LoadContext& ctx) {
         return BoundCallCodec::read(out.boundCalls(), j, ctx);
     }
-    static nlohmann::json write(const Event<Args...>& e) { return BoundCallCodec::write(e.boundCalls()); }
+    static FieldValue write(const Event<Args...>& e) { return BoundCallCodec::write(e.boundCalls()); }
 };
 
 }  // namespace engine

@@ -20,8 +20,8 @@ struct LayerMask {
 template <>
 struct FieldCodec<LayerMask> {
     static const char* typeName() { return "layer mask"; }
-    static bool read(LayerMask& out, const nlohmann::json& j, LoadContext& ctx);
-    static nlohmann::json write(const LayerMask& m);
+    static bool read(LayerMask& out, const FieldValue& j, LoadContext& ctx);
+    static FieldValue write(const LayerMask& m);
 };
 
 }  // namespace engine

@@ -7,14 +7,15 @@ namespace engine {
 bool LoadContext::fail(const std::string& message) {
     if (error.empty()) {
         error = file + ": " + (objectPath.empty() ? "<root>" : objectPath);
-        if (!field.empty()) error += ": " + field;
+        if (!field.empty()) error += ": " + std::string(field);
         error += ": " + message;
     }
     return false;
 }
 
 void LoadContext::deferReference(const std::string& path, std::function<bool(GameObject*, std::string&)> assign) {
-    std::string where = objectPath, which = field;
+    std::string where = objectPath;
+    std::string_view which = field;
     GameObject* base = root;
     fixups.push_back([path, assign = std::move(assign), where, which, base](LoadContext& ctx) {
         GameObject* saved = ctx.root;

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -22,7 +23,9 @@ public:
 struct LoadContext {
     std::string file;
     std::string objectPath;
-    std::string field;
+    // The field being read ("Type.field"); it points into the blueprint,
+    // which outlives the build.
+    std::string_view field;
     std::string error;  // the first error; the build fails when set
     Runtime* runtime = nullptr;
     // Paths resolve below this object ("." is the object itself); when

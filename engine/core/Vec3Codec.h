@@ -1,5 +1,4 @@
 #pragma once
-#include <nlohmann/json.hpp>
 
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Vec2.h"
@@ -10,13 +9,13 @@ namespace engine {
 template <>
 struct FieldCodec<Vec3> {
     static const char* typeName() { return "vec3"; }
-    static bool read(Vec3& out, const nlohmann::json& j, LoadContext& ctx) {
-        if (!j.is_array() || j.size() != 3 || !j[0].is_number() || !j[1].is_number() || !j[2].is_number())
+    static bool read(Vec3& out, const FieldValue& j, LoadContext& ctx) {
+        if (!j.isList() || j.size() != 3 || !j[0].isNumber() || !j[1].isNumber() || !j[2].isNumber())
             return ctx.fail("expected [x, y, z]");
-        out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
+        out = {j[0].asFloat(), j[1].asFloat(), j[2].asFloat()};
         return true;
     }
-    static nlohmann::json write(Vec3 v) { return nlohmann::json::array({v.x, v.y, v.z}); }
+    static FieldValue write(Vec3 v) { return FieldValue::list({v.x, v.y, v.z}); }
 };
 
 }  // namespace engine

@@ -1,8 +1,12 @@
 #include "engine/data/BlueprintCompiler.h"
 
+#include <algorithm>
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/FieldValueJson.h"
 #include "engine/core/ProjectSettings.h"
 
 namespace engine {
@@ -21,6 +25,15 @@ bool failAt(std::string& error, const std::string& file, const std::string& path
 
 std::string childPath(const std::string& parent, const std::string& name) {
     return parent.empty() ? name : parent + "/" + name;
+}
+
+// Sets a field's value, replacing an earlier one; fields stay in name order.
+void setField(ComponentBlueprint& component, const FieldInfo& info, const nlohmann::json& value) {
+    auto at = std::lower_bound(component.fields.begin(), component.fields.end(), info.name,
+                               [](const FieldBlueprint& f, const std::string& name) { return f.info->name < name; });
+    if (at == component.fields.end() || at->info != &info)
+        at = component.fields.insert(at, FieldBlueprint{&info, component.type->name + "." + info.name, {}});
+    at->value = fieldValueFromJson(value);
 }
 
 bool readVec2(const nlohmann::json& j, Vec2& out) {
@@ -150,8 +163,9 @@ bool BlueprintCompiler::compileComponents(const nlohmann::json& list, const std:
                 blueprint.enabled = it.value().get<bool>();
                 continue;
             }
-            if (!type->field(it.key())) return failAt(error, file, path, typeName + "." + it.key(), "unknown field");
-            blueprint.fields[it.key()] = it.value();
+            const FieldInfo* field = type->field(it.key());
+            if (!field) return failAt(error, file, path, typeName + "." + it.key(), "unknown field");
+            setField(blueprint, *field, it.value());
         }
         out.push_back(std::move(blueprint));
     }
@@ -177,8 +191,9 @@ bool BlueprintCompiler::mergeComponentFields(const nlohmann::json& byType, const
                 target->enabled = f.value().get<bool>();
                 continue;
             }
-            if (!target->type->field(f.key())) return failAt(error, file, path, it.key() + "." + f.key(), "unknown field");
-            target->fields[f.key()] = f.value();
+            const FieldInfo* field = target->type->field(f.key());
+            if (!field) return failAt(error, file, path, it.key() + "." + f.key(), "unknown field");
+            setField(*target, *field, f.value());
         }
     }
     return true;

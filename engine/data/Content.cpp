@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
 #include "engine/core/ProjectSettings.h"
 #include "engine/data/ObjectBuilder.h"
@@ -304,13 +306,13 @@ bool Content::checkAll(Runtime& scratch, std::vector<std::string>& errors) {
     return errors.empty();
 }
 
-bool FieldCodec<TemplateRef>::read(TemplateRef& out, const nlohmann::json& j, LoadContext& ctx) {
+bool FieldCodec<TemplateRef>::read(TemplateRef& out, const FieldValue& j, LoadContext& ctx) {
     out.target = nullptr;
-    if (j.is_null()) return true;
-    if (!j.is_string()) return ctx.fail("expected a template name");
+    if (j.isNull()) return true;
+    if (!j.isText()) return ctx.fail("expected a template name");
     if (!ctx.templates) return ctx.fail("templates are not available here");
-    out.target = ctx.templates->findTemplate(j.get<std::string>());
-    if (!out.target) return ctx.fail("unknown or bad template '" + j.get<std::string>() + "'");
+    out.target = ctx.templates->findTemplate(j.text());
+    if (!out.target) return ctx.fail("unknown or bad template '" + j.text() + "'");
     return true;
 }
 

@@ -2,19 +2,27 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/core/FieldValue.h"
 #include "engine/core/Vec2.h"
 
 namespace engine {
 
 struct ComponentType;
+struct FieldInfo;
 
-// One component of an object as written in content: its type and the
-// field values still as JSON (applied through the registry when built).
+// One field value of a component, its registration found when compiled.
+struct FieldBlueprint {
+    const FieldInfo* info = nullptr;
+    // "Type.field", for error lines.
+    std::string label;
+    FieldValue value;
+};
+
+// One component of an object as written in content: its type and its
+// field values in field-name order, applied through the registry when built.
 struct ComponentBlueprint {
     const ComponentType* type = nullptr;
-    nlohmann::json fields = nlohmann::json::object();
+    std::vector<FieldBlueprint> fields;
     // "enabled": false in content: the component starts disabled.
     bool enabled = true;
 };

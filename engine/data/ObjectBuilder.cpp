@@ -23,11 +23,12 @@ GameObject* ObjectBuilder::buildNode(const ObjectBlueprint& blueprint, GameObjec
     for (const ComponentBlueprint& cs : blueprint.components) {
         Component* c = cs.type->add(*go);
         c->setEnabled(cs.enabled);
-        for (auto it = cs.fields.begin(); it != cs.fields.end() && ctx.error.empty(); ++it) {
-            ctx.field = cs.type->name + "." + it.key();
-            cs.type->field(it.key())->read(*c, it.value(), ctx);
+        for (const FieldBlueprint& field : cs.fields) {
+            if (!ctx.error.empty()) break;
+            ctx.field = field.label;
+            field.info->read(*c, field.value, ctx);
         }
-        ctx.field.clear();
+        ctx.field = {};
     }
     for (const ObjectBlueprint& child : blueprint.children) {
         if (!ctx.error.empty()) break;

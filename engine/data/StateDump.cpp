@@ -1,6 +1,7 @@
 #include "engine/data/StateDump.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/FieldValueJson.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 
@@ -27,9 +28,9 @@ void dumpObject(const GameObject& go, nlohmann::json& out) {
         nlohmann::json cj = {{"type", type ? type->name : std::string("?")}, {"enabled", c->enabled()}};
         if (type) {
             nlohmann::json fields = nlohmann::json::object();
-            for (const auto& f : type->fields) fields[f.name] = f.write(*c);
+            for (const auto& f : type->fields) fields[f.name] = fieldValueToJson(f.write(*c));
             cj["fields"] = std::move(fields);
-            if (type->liveState) cj["state"] = type->liveState(*c);
+            if (type->liveState) cj["state"] = fieldValueToJson(type->liveState(*c));
         }
         comps.push_back(std::move(cj));
     }

@@ -27,8 +27,8 @@ struct TemplateRef {
 template <>
 struct FieldCodec<TemplateRef> {
     static const char* typeName() { return "template"; }
-    static bool read(TemplateRef& out, const nlohmann::json& j, LoadContext& ctx);
-    static nlohmann::json write(const TemplateRef& t) { return t.target ? nlohmann::json(t.target->name()) : nullptr; }
+    static bool read(TemplateRef& out, const FieldValue& j, LoadContext& ctx);
+    static FieldValue write(const TemplateRef& t) { return t.target ? FieldValue(t.target->name()) : FieldValue(); }
 };
 
 }  // namespace engine

@@ -13,11 +13,11 @@ constexpr std::pair<std::string_view, CapsuleDirection2D> kDirections[] = {
 
 }  // namespace
 
-bool FieldCodec<CapsuleDirection2D>::read(CapsuleDirection2D& out, const nlohmann::json& j, LoadContext& ctx) {
+bool FieldCodec<CapsuleDirection2D>::read(CapsuleDirection2D& out, const FieldValue& j, LoadContext& ctx) {
     return EnumCodec{kDirections}.read(out, j, ctx);
 }
 
-nlohmann::json FieldCodec<CapsuleDirection2D>::write(CapsuleDirection2D d) { return EnumCodec{kDirections}.write(d); }
+FieldValue FieldCodec<CapsuleDirection2D>::write(CapsuleDirection2D d) { return EnumCodec{kDirections}.write(d); }
 
 const bool CapsuleCollider2D::registered_ = [] {
     auto r = registerComponent<CapsuleCollider2D>("CapsuleCollider2D");

@@ -1,5 +1,4 @@
 #pragma once
-#include <nlohmann/json.hpp>
 
 #include "engine/core/FieldCodec.h"
 #include "engine/physics/Collider2D.h"
@@ -11,8 +10,8 @@ enum class CapsuleDirection2D { Vertical, Horizontal };
 template <>
 struct FieldCodec<CapsuleDirection2D> {
     static const char* typeName() { return "capsule direction"; }
-    static bool read(CapsuleDirection2D& out, const nlohmann::json& j, LoadContext& ctx);
-    static nlohmann::json write(CapsuleDirection2D d);
+    static bool read(CapsuleDirection2D& out, const FieldValue& j, LoadContext& ctx);
+    static FieldValue write(CapsuleDirection2D d);
 };
 
 // A capsule filling a size x size box: a rectangle with round ends along

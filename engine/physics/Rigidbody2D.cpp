@@ -32,15 +32,15 @@ b2BodyType toB2(BodyType t) {
     return b2_dynamicBody;
 }
 
-nlohmann::json vec(Vec2 v) { return nlohmann::json::array({v.x, v.y}); }
+FieldValue vec(Vec2 v) { return FieldValue::list({v.x, v.y}); }
 
 }  // namespace
 
-bool FieldCodec<BodyType>::read(BodyType& out, const nlohmann::json& j, LoadContext& ctx) {
+bool FieldCodec<BodyType>::read(BodyType& out, const FieldValue& j, LoadContext& ctx) {
     return EnumCodec{kBodyTypes}.read(out, j, ctx);
 }
 
-nlohmann::json FieldCodec<BodyType>::write(BodyType type) { return EnumCodec{kBodyTypes}.write(type); }
+FieldValue FieldCodec<BodyType>::write(BodyType type) { return EnumCodec{kBodyTypes}.write(type); }
 
 const bool Rigidbody2D::registered_ = [] {
     registerComponent<Rigidbody2D>("Rigidbody2D")
@@ -409,8 +409,8 @@ void Rigidbody2D::applyFreeze() {
     }
 }
 
-nlohmann::json Rigidbody2D::liveState() const {
-    return {{"velocity", vec(velocity())}, {"angularVelocity", angularVelocity()}, {"awake", isAwake()}};
+FieldValue Rigidbody2D::liveState() const {
+    return FieldValue::record({{"velocity", vec(velocity())}, {"angularVelocity", angularVelocity()}, {"awake", isAwake()}});
 }
 
 }  // namespace engine

@@ -1,5 +1,4 @@
 #pragma once
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/FieldCodec.h"
@@ -22,8 +21,8 @@ enum class ForceMode2D { Force, Impulse };
 template <>
 struct FieldCodec<BodyType> {
     static const char* typeName() { return "body type"; }
-    static bool read(BodyType& out, const nlohmann::json& j, LoadContext& ctx);
-    static nlohmann::json write(BodyType type);
+    static bool read(BodyType& out, const FieldValue& j, LoadContext& ctx);
+    static FieldValue write(BodyType type);
 };
 
 // A 2D rigid body (Box2D underneath). Units: world units, seconds, degrees.
@@ -123,7 +122,7 @@ public:
     void onDestroy() override;
 
     // For the state dump.
-    nlohmann::json liveState() const;
+    FieldValue liveState() const;
 
 private:
     friend class World2D;

@@ -56,8 +56,8 @@ void Rigidbody3D::integrate(Vec3 gravity, float dt) {
     z_ += velocity_.z * dt;
 }
 
-nlohmann::json Rigidbody3D::liveState() const {
-    return {{"velocity", nlohmann::json::array({velocity_.x, velocity_.y, velocity_.z})}, {"sleeping", sleeping_}};
+FieldValue Rigidbody3D::liveState() const {
+    return FieldValue::record({{"velocity", FieldValue::list({velocity_.x, velocity_.y, velocity_.z})}, {"sleeping", sleeping_}});
 }
 
 }  // namespace engine

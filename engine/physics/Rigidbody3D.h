@@ -1,7 +1,7 @@
 #pragma once
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/FieldValue.h"
 #include "engine/core/Vec2.h"
 
 namespace engine {
@@ -40,7 +40,7 @@ public:
     void onEnable() override;
     void onDisable() override;
 
-    nlohmann::json liveState() const;
+    FieldValue liveState() const;
 
 private:
     friend class PhysicsWorld3D;

@@ -2,21 +2,21 @@
 
 namespace engine {
 
-bool FieldCodec<FloatRange>::read(FloatRange& out, const nlohmann::json& j, LoadContext& ctx) {
-    if (j.is_number()) {
-        out = FloatRange(j.get<float>());
+bool FieldCodec<FloatRange>::read(FloatRange& out, const FieldValue& j, LoadContext& ctx) {
+    if (j.isNumber()) {
+        out = FloatRange(j.asFloat());
         return true;
     }
-    if (j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number()) {
-        out = {j[0].get<float>(), j[1].get<float>()};
+    if (j.isList() && j.size() == 2 && j[0].isNumber() && j[1].isNumber()) {
+        out = {j[0].asFloat(), j[1].asFloat()};
         return true;
     }
     return ctx.fail("expected a number or [min, max]");
 }
 
-nlohmann::json FieldCodec<FloatRange>::write(const FloatRange& range) {
+FieldValue FieldCodec<FloatRange>::write(const FloatRange& range) {
     if (range.min == range.max) return range.min;
-    return nlohmann::json::array({range.min, range.max});
+    return FieldValue::list({range.min, range.max});
 }
 
 }  // namespace engine

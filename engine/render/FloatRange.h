@@ -20,8 +20,8 @@ struct FloatRange {
 template <>
 struct FieldCodec<FloatRange> {
     static const char* typeName() { return "number or [min, max]"; }
-    static bool read(FloatRange& out, const nlohmann::json& j, LoadContext& ctx);
-    static nlohmann::json write(const FloatRange& range);
+    static bool read(FloatRange& out, const FieldValue& j, LoadContext& ctx);
+    static FieldValue write(const FloatRange& range);
 };
 
 }  // namespace engine

@@ -13,10 +13,10 @@ constexpr std::pair<std::string_view, MaskInteraction> kNames[] = {
 
 }  // namespace
 
-bool FieldCodec<MaskInteraction>::read(MaskInteraction& out, const nlohmann::json& j, LoadContext& ctx) {
+bool FieldCodec<MaskInteraction>::read(MaskInteraction& out, const FieldValue& j, LoadContext& ctx) {
     return EnumCodec{kNames}.read(out, j, ctx);
 }
 
-nlohmann::json FieldCodec<MaskInteraction>::write(MaskInteraction value) { return EnumCodec{kNames}.write(value); }
+FieldValue FieldCodec<MaskInteraction>::write(MaskInteraction value) { return EnumCodec{kNames}.write(value); }
 
 }  // namespace engine

@@ -11,8 +11,8 @@ enum class MaskInteraction { None, VisibleInsideMask, VisibleOutsideMask };
 template <>
 struct FieldCodec<MaskInteraction> {
     static const char* typeName() { return "mask interaction"; }
-    static bool read(MaskInteraction& out, const nlohmann::json& j, LoadContext& ctx);
-    static nlohmann::json write(MaskInteraction value);
+    static bool read(MaskInteraction& out, const FieldValue& j, LoadContext& ctx);
+    static FieldValue write(MaskInteraction value);
 };
 
 }  // namespace engine

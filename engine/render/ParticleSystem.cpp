@@ -57,11 +57,11 @@ float finiteOr(float v, float fallback) { return std::isfinite(v) ? v : fallback
 
 }  // namespace
 
-bool FieldCodec<ParticleShape>::read(ParticleShape& out, const nlohmann::json& j, LoadContext& ctx) {
+bool FieldCodec<ParticleShape>::read(ParticleShape& out, const FieldValue& j, LoadContext& ctx) {
     return EnumCodec{kShapeNames}.read(out, j, ctx);
 }
 
-nlohmann::json FieldCodec<ParticleShape>::write(ParticleShape shape) { return EnumCodec{kShapeNames}.write(shape); }
+FieldValue FieldCodec<ParticleShape>::write(ParticleShape shape) { return EnumCodec{kShapeNames}.write(shape); }
 
 void ParticleSystem::setCollisionQuery(CollisionQuery query) { collisionQuery() = std::move(query); }
 

@@ -20,8 +20,8 @@ enum class ParticleShape { Cone, Circle };
 template <>
 struct FieldCodec<ParticleShape> {
     static const char* typeName() { return "particle shape"; }
-    static bool read(ParticleShape& out, const nlohmann::json& j, LoadContext& ctx);
-    static nlohmann::json write(ParticleShape shape);
+    static bool read(ParticleShape& out, const FieldValue& j, LoadContext& ctx);
+    static FieldValue write(ParticleShape shape);
 };
 
 // Round particles simulated in world space in the frame step (game time, so

@@ -16,30 +16,30 @@ constexpr std::pair<std::string_view, ShapeKind> kNames[] = {
 
 }  // namespace
 
-bool FieldCodec<ShapeKind>::read(ShapeKind& out, const nlohmann::json& j, LoadContext& ctx) {
+bool FieldCodec<ShapeKind>::read(ShapeKind& out, const FieldValue& j, LoadContext& ctx) {
     return EnumCodec{kNames}.read(out, j, ctx);
 }
 
-nlohmann::json FieldCodec<ShapeKind>::write(ShapeKind kind) { return EnumCodec{kNames}.write(kind); }
+FieldValue FieldCodec<ShapeKind>::write(ShapeKind kind) { return EnumCodec{kNames}.write(kind); }
 
-bool FieldCodec<Shape>::read(Shape& out, const nlohmann::json& j, LoadContext& ctx) {
+bool FieldCodec<Shape>::read(Shape& out, const FieldValue& j, LoadContext& ctx) {
     out = Shape{};
-    if (j.is_string()) return FieldCodec<ShapeKind>::read(out.kind, j, ctx);
-    if (!j.is_object() || !j.contains("kind"))
+    if (j.isText()) return FieldCodec<ShapeKind>::read(out.kind, j, ctx);
+    if (!j.isRecord() || !j.has("kind"))
         return ctx.fail("expected a shape name or {\"kind\": ..., \"cornerRadius\", \"seed\", \"points\"}");
     if (!FieldCodec<ShapeKind>::read(out.kind, j["kind"], ctx)) return false;
-    if (j.contains("cornerRadius") && !FieldCodec<float>::read(out.cornerRadius, j["cornerRadius"], ctx)) return false;
-    if (j.contains("seed") && !FieldCodec<int>::read(out.seed, j["seed"], ctx)) return false;
-    if (j.contains("points") && !FieldCodec<std::vector<Vec2>>::read(out.points, j["points"], ctx)) return false;
+    if (j.has("cornerRadius") && !FieldCodec<float>::read(out.cornerRadius, j["cornerRadius"], ctx)) return false;
+    if (j.has("seed") && !FieldCodec<int>::read(out.seed, j["seed"], ctx)) return false;
+    if (j.has("points") && !FieldCodec<std::vector<Vec2>>::read(out.points, j["points"], ctx)) return false;
     if (out.kind == ShapeKind::Polygon && out.points.size() < 3) return ctx.fail("a polygon needs at least 3 points");
     return true;
 }
 
-nlohmann::json FieldCodec<Shape>::write(const Shape& shape) {
-    nlohmann::json j = {{"kind", FieldCodec<ShapeKind>::write(shape.kind)}};
-    if (shape.kind == ShapeKind::RoundedRectangle) j["cornerRadius"] = shape.cornerRadius;
-    if (shape.kind == ShapeKind::Blob) j["seed"] = shape.seed;
-    if (shape.kind == ShapeKind::Polygon) j["points"] = FieldCodec<std::vector<Vec2>>::write(shape.points);
+FieldValue FieldCodec<Shape>::write(const Shape& shape) {
+    FieldValue j = FieldValue::record({{"kind", FieldCodec<ShapeKind>::write(shape.kind)}});
+    if (shape.kind == ShapeKind::RoundedRectangle) j.set("cornerRadius", shape.cornerRadius);
+    if (shape.kind == ShapeKind::Blob) j.set("seed", shape.seed);
+    if (shape.kind == ShapeKind::Polygon) j.set("points", FieldCodec<std::vector<Vec2>>::write(shape.points));
     return j;
 }
 

@@ -30,15 +30,15 @@ struct Shape {
 template <>
 struct FieldCodec<ShapeKind> {
     static const char* typeName() { return "shape kind"; }
-    static bool read(ShapeKind& out, const nlohmann::json& j, LoadContext& ctx);
-    static nlohmann::json write(ShapeKind kind);
+    static bool read(ShapeKind& out, const FieldValue& j, LoadContext& ctx);
+    static FieldValue write(ShapeKind kind);
 };
 
 template <>
 struct FieldCodec<Shape> {
     static const char* typeName() { return "shape"; }
-    static bool read(Shape& out, const nlohmann::json& j, LoadContext& ctx);
-    static nlohmann::json write(const Shape& shape);
+    static bool read(Shape& out, const FieldValue& j, LoadContext& ctx);
+    static FieldValue write(const Shape& shape);
 };
 
 }  // namespace engine

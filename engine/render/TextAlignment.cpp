@@ -22,10 +22,10 @@ constexpr std::pair<std::string_view, TextAlignment> kNames[] = {
 float horizontalPlacement(TextAlignment alignment) { return float(int(alignment) % 3) * 0.5f; }
 float verticalPlacement(TextAlignment alignment) { return float(int(alignment) / 3) * 0.5f; }
 
-bool FieldCodec<TextAlignment>::read(TextAlignment& out, const nlohmann::json& j, LoadContext& ctx) {
+bool FieldCodec<TextAlignment>::read(TextAlignment& out, const FieldValue& j, LoadContext& ctx) {
     return EnumCodec{kNames}.read(out, j, ctx);
 }
 
-nlohmann::json FieldCodec<TextAlignment>::write(TextAlignment alignment) { return EnumCodec{kNames}.write(alignment); }
+FieldValue FieldCodec<TextAlignment>::write(TextAlignment alignment) { return EnumCodec{kNames}.write(alignment); }
 
 }  // namespace engine

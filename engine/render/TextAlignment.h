@@ -24,8 +24,8 @@ float verticalPlacement(TextAlignment alignment);
 template <>
 struct FieldCodec<TextAlignment> {
     static const char* typeName() { return "text alignment"; }
-    static bool read(TextAlignment& out, const nlohmann::json& j, LoadContext& ctx);
-    static nlohmann::json write(TextAlignment alignment);
+    static bool read(TextAlignment& out, const FieldValue& j, LoadContext& ctx);
+    static FieldValue write(TextAlignment alignment);
 };
 
 }  // namespace engine

@@ -40,11 +40,11 @@ float sane(float scale) { return std::isfinite(scale) && scale > 1e-3f ? std::mi
 
 }  // namespace
 
-bool FieldCodec<CanvasScaleMode>::read(CanvasScaleMode& out, const nlohmann::json& j, LoadContext& ctx) {
+bool FieldCodec<CanvasScaleMode>::read(CanvasScaleMode& out, const FieldValue& j, LoadContext& ctx) {
     return EnumCodec{kModeNames}.read(out, j, ctx);
 }
 
-nlohmann::json FieldCodec<CanvasScaleMode>::write(CanvasScaleMode mode) { return EnumCodec{kModeNames}.write(mode); }
+FieldValue FieldCodec<CanvasScaleMode>::write(CanvasScaleMode mode) { return EnumCodec{kModeNames}.write(mode); }
 
 UiNode placeChild(const GameObject& child, const UiNode& parent) {
     if (const RectTransform* rt = child.getComponent<RectTransform>()) return rt->placeIn(parent);

@@ -18,8 +18,8 @@ enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 template <>
 struct FieldCodec<CanvasScaleMode> {
     static const char* typeName() { return "canvas scale mode"; }
-    static bool read(CanvasScaleMode& out, const nlohmann::json& j, LoadContext& ctx);
-    static nlohmann::json write(CanvasScaleMode mode);
+    static bool read(CanvasScaleMode& out, const FieldValue& j, LoadContext& ctx);
+    static FieldValue write(CanvasScaleMode mode);
 };
 
 // The root of a screen-space UI, drawn over the world after

@@ -23,11 +23,11 @@ const auto reg = Image::imageFields(registerComponent<Image>("Image"));
 
 }  // namespace
 
-bool FieldCodec<FillMethod>::read(FillMethod& out, const nlohmann::json& j, LoadContext& ctx) {
+bool FieldCodec<FillMethod>::read(FillMethod& out, const FieldValue& j, LoadContext& ctx) {
     return EnumCodec{kFillNames}.read(out, j, ctx);
 }
 
-nlohmann::json FieldCodec<FillMethod>::write(FillMethod method) { return EnumCodec{kFillNames}.write(method); }
+FieldValue FieldCodec<FillMethod>::write(FillMethod method) { return EnumCodec{kFillNames}.write(method); }
 
 void Image::draw(Painter& painter, const UiNode& node) {
     const float fill = std::isfinite(fillAmount) ? std::clamp(fillAmount, 0.0f, 1.0f) : 0.0f;

@@ -12,8 +12,8 @@ enum class FillMethod { None, Horizontal, Vertical, Radial };
 template <>
 struct FieldCodec<FillMethod> {
     static const char* typeName() { return "fill method"; }
-    static bool read(FillMethod& out, const nlohmann::json& j, LoadContext& ctx);
-    static nlohmann::json write(FillMethod method);
+    static bool read(FillMethod& out, const FieldValue& j, LoadContext& ctx);
+    static FieldValue write(FillMethod method);
 };
 
 // A shape filling its rectangle: panels, bars, icons, the prize wheel.

@@ -94,8 +94,8 @@ void setActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (object) object->setActive(active);
 }
 
-nlohmann::json scoreOrNull(const IntSetting& score) {
-    return score.exists() ? nlohmann::json(score.read()) : nlohmann::json(nullptr);
+engine::FieldValue scoreOrNull(const IntSetting& score) {
+    return score.exists() ? engine::FieldValue(score.read()) : engine::FieldValue();
 }
 
 }  // namespace
@@ -156,7 +156,7 @@ void twoPlayerGameManagement::playArena(const engine::Ref<engine::GameObject>& a
     level = arenaNumber(arena);
     // Told to the event stream so a run's rounds can be traced to their arena.
     if (arena && engine::EventStream::isOpen())
-        engine::EventStream::emit("arena", {{"name", arena->name()}, {"level", level}});
+        engine::EventStream::emit("arena", engine::FieldValue::record({{"name", arena->name()}, {"level", level}}));
 }
 
 int twoPlayerGameManagement::arenaNumber(const engine::Ref<engine::GameObject>& arena) const {
@@ -275,9 +275,10 @@ void twoPlayerGameManagement::roundLost(const Side& loser, const Side& winner) {
     showScore(kPlayer2);
     if (score.read() >= kWinsForMatch) invoke(winner.winnerOperation, kWinnerDelay);
     this->*loser.died = true;
-    engine::EventStream::emit("round", {{"winner", fighterName(winner)},
-                                        {"Player1Score", scoreOrNull(StoredSettings::Player1Score)},
-                                        {"Player2Score", scoreOrNull(StoredSettings::Player2Score)}});
+    engine::EventStream::emit("round",
+                              engine::FieldValue::record({{"winner", fighterName(winner)},
+                                                          {"Player1Score", scoreOrNull(StoredSettings::Player1Score)},
+                                                          {"Player2Score", scoreOrNull(StoredSettings::Player2Score)}}));
 }
 
 void twoPlayerGameManagement::winner1() { matchWon(kPlayer1, kPlayer2); }
@@ -295,7 +296,7 @@ void twoPlayerGameManagement::matchWon(const Side& winner, const Side& loser) {
     StoredSettings::Player1Score.write(0);
     player2score = 0;
     StoredSettings::Player2Score.write(0);
-    engine::EventStream::emit("match", {{"winner", fighterName(winner)}});
+    engine::EventStream::emit("match", engine::FieldValue::record({{"winner", fighterName(winner)}}));
 }
 
 engine::Text* twoPlayerGameManagement::ammunitionLabel(std::string_view fighter) const {

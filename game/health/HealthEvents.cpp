@@ -6,13 +6,16 @@
 namespace HealthEvents {
 
 void damage(const engine::GameObject& fighter, std::string_view entryPoint, float health) {
-    engine::EventStream::emit("damage", {{"fighter", fighter.name()}, {"entry", entryPoint}, {"health", health}});
+    if (!engine::EventStream::isOpen()) return;
+    engine::EventStream::emit("damage",
+                              engine::FieldValue::record({{"fighter", fighter.name()}, {"entry", entryPoint}, {"health", health}}));
 }
 
 void death(const engine::GameObject& fighter, std::string_view cause) {
-    nlohmann::json fields = {{"fighter", fighter.name()}};
-    if (!cause.empty()) fields["cause"] = cause;
-    engine::EventStream::emit("death", std::move(fields));
+    if (!engine::EventStream::isOpen()) return;
+    engine::FieldValue fields = engine::FieldValue::record({{"fighter", fighter.name()}});
+    if (!cause.empty()) fields.set("cause", cause);
+    engine::EventStream::emit("death", fields);
 }
 
 }  // namespace HealthEvents

@@ -22,8 +22,8 @@ struct TextLabel {
 template <>
 struct engine::FieldCodec<publisher::TextLabel> {
     static const char* typeName() { return "label"; }
-    static bool read(publisher::TextLabel& out, const nlohmann::json& j, LoadContext& ctx) {
+    static bool read(publisher::TextLabel& out, const FieldValue& j, LoadContext& ctx) {
         return FieldCodec<Ref<GameObject>>::read(out.object, j, ctx);
     }
-    static nlohmann::json write(const publisher::TextLabel& label) { return objectPathOf(label.object.get()); }
+    static FieldValue write(const publisher::TextLabel& label) { return objectPathOf(label.object.get()); }
 };

@@ -24,9 +24,9 @@ const auto reg = engine::registerComponent<DisableCollider2D>("DisableCollider2D
 
 }  // namespace
 
-bool engine::FieldCodec<Target>::read(Target& out, const nlohmann::json& j, LoadContext& ctx) {
-    if (j.is_number_integer()) {
-        const int n = j.get<int>();
+bool engine::FieldCodec<Target>::read(Target& out, const FieldValue& j, LoadContext& ctx) {
+    if (j.isInt()) {
+        const int n = j.asInt();
         if (n < 0 || n >= int(std::size(kTargets))) return ctx.fail("expected a collider target of 0, 1 or 2");
         out = Target(n);
         return true;
@@ -34,7 +34,7 @@ bool engine::FieldCodec<Target>::read(Target& out, const nlohmann::json& j, Load
     return EnumCodec{kTargets}.read(out, j, ctx);
 }
 
-nlohmann::json engine::FieldCodec<Target>::write(Target target) { return EnumCodec{kTargets}.write(target); }
+engine::FieldValue engine::FieldCodec<Target>::write(Target target) { return EnumCodec{kTargets}.write(target); }
 
 void DisableCollider2D::awake() { disableColliders(target1, target2); }
 

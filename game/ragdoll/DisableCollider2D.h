@@ -1,7 +1,6 @@
 #pragma once
 #include <vector>
 
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/FieldCodec.h"
@@ -36,6 +35,6 @@ private:
 template <>
 struct engine::FieldCodec<DisableCollider2D::Target> {
     static const char* typeName() { return "collider target"; }
-    static bool read(DisableCollider2D::Target& out, const nlohmann::json& j, LoadContext& ctx);
-    static nlohmann::json write(DisableCollider2D::Target target);
+    static bool read(DisableCollider2D::Target& out, const FieldValue& j, LoadContext& ctx);
+    static FieldValue write(DisableCollider2D::Target target);
 };

@@ -78,6 +78,6 @@ void FollowMouse::findHealth() {
 }
 
 float FollowMouse::health() const {
-    const nlohmann::json value = healthField_ ? healthField_->write(*playerHealth) : nlohmann::json();
-    return value.is_number() ? value.get<float>() : 0.0f;
+    const engine::FieldValue value = healthField_ ? healthField_->write(*playerHealth) : engine::FieldValue();
+    return value.isNumber() ? value.asFloat() : 0.0f;
 }

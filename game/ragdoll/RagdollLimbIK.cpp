@@ -47,11 +47,11 @@ const auto reg = engine::registerComponent<RagdollLimbIK>("RagdollLimbIK")
 }  // namespace
 
 bool engine::FieldCodec<RagdollLimbIK::ChainLengthResolver>::read(RagdollLimbIK::ChainLengthResolver& out,
-                                                                  const nlohmann::json& j, LoadContext& ctx) {
+                                                                  const FieldValue& j, LoadContext& ctx) {
     return EnumCodec{kResolvers}.read(out, j, ctx);
 }
 
-nlohmann::json engine::FieldCodec<RagdollLimbIK::ChainLengthResolver>::write(
+engine::FieldValue engine::FieldCodec<RagdollLimbIK::ChainLengthResolver>::write(
     RagdollLimbIK::ChainLengthResolver resolver) {
     return EnumCodec{kResolvers}.write(resolver);
 }

@@ -1,7 +1,6 @@
 #pragma once
 #include <vector>
 
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
@@ -68,6 +67,6 @@ private:
 template <>
 struct engine::FieldCodec<RagdollLimbIK::ChainLengthResolver> {
     static const char* typeName() { return "chain length resolver"; }
-    static bool read(RagdollLimbIK::ChainLengthResolver& out, const nlohmann::json& j, LoadContext& ctx);
-    static nlohmann::json write(RagdollLimbIK::ChainLengthResolver resolver);
+    static bool read(RagdollLimbIK::ChainLengthResolver& out, const FieldValue& j, LoadContext& ctx);
+    static FieldValue write(RagdollLimbIK::ChainLengthResolver resolver);
 };

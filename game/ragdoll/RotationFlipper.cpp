@@ -24,12 +24,12 @@ const auto reg = engine::registerComponent<RotationFlipper>("RotationFlipper")
 
 }  // namespace
 
-bool engine::FieldCodec<RotationFlipper::FlipMode>::read(RotationFlipper::FlipMode& out, const nlohmann::json& j,
+bool engine::FieldCodec<RotationFlipper::FlipMode>::read(RotationFlipper::FlipMode& out, const FieldValue& j,
                                                          LoadContext& ctx) {
     return EnumCodec{kFlipModes}.read(out, j, ctx);
 }
 
-nlohmann::json engine::FieldCodec<RotationFlipper::FlipMode>::write(RotationFlipper::FlipMode mode) {
+engine::FieldValue engine::FieldCodec<RotationFlipper::FlipMode>::write(RotationFlipper::FlipMode mode) {
     return EnumCodec{kFlipModes}.write(mode);
 }
 

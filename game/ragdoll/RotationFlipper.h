@@ -1,5 +1,4 @@
 #pragma once
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/FieldCodec.h"
@@ -26,6 +25,6 @@ private:
 template <>
 struct engine::FieldCodec<RotationFlipper::FlipMode> {
     static const char* typeName() { return "flip mode"; }
-    static bool read(RotationFlipper::FlipMode& out, const nlohmann::json& j, LoadContext& ctx);
-    static nlohmann::json write(RotationFlipper::FlipMode mode);
+    static bool read(RotationFlipper::FlipMode& out, const FieldValue& j, LoadContext& ctx);
+    static FieldValue write(RotationFlipper::FlipMode mode);
 };

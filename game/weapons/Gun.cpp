@@ -244,7 +244,8 @@ void Gun::reportShot() const {
     if (!engine::EventStream::isOpen()) return;
     const engine::GameObject& holder = transform().root().gameObject();
     engine::EventStream::emit("shot",
-                              {{"fighter", holder.name()}, {"gun", gameObject().name()}, {"ammo", bulletcounter}});
+                              engine::FieldValue::record(
+                                  {{"fighter", holder.name()}, {"gun", gameObject().name()}, {"ammo", bulletcounter}}));
 }
 
 void Gun::onCollisionEnter2D(const engine::Collision2D& contact) {

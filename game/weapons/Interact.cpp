@@ -226,7 +226,8 @@ void Interact::take(engine::GameObject& item) {
 void Interact::reportPickup(const engine::GameObject& item) const {
     if (!engine::EventStream::isOpen()) return;
     const engine::GameObject* self = fighter();
-    engine::EventStream::emit("pickup", {{"fighter", self ? self->name() : gameObject().name()}, {"gun", item.name()}});
+    engine::EventStream::emit(
+        "pickup", engine::FieldValue::record({{"fighter", self ? self->name() : gameObject().name()}, {"gun", item.name()}}));
 }
 
 void Interact::drop(engine::GameObject& item) {

@@ -4,7 +4,10 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/anim/AnimationCurve.h"
+#include "engine/core/FieldValueJson.h"
 #include "engine/core/LoadContext.h"
 
 namespace {
@@ -14,7 +17,7 @@ using engine::AnimationCurve;
 AnimationCurve curveOf(const char* json) {
     AnimationCurve curve;
     std::string error;
-    EXPECT_TRUE(AnimationCurve::fromJson(nlohmann::json::parse(json), curve, error)) << error;
+    EXPECT_TRUE(AnimationCurve::fromValue(engine::fieldValueFromJson(nlohmann::json::parse(json)), curve, error)) << error;
     return curve;
 }
 
@@ -63,7 +66,7 @@ TEST(AnimationCurve, ContentRoundTripAndBadCurves) {
     engine::LoadContext ctx;
     ctx.file = "scene.json";
     AnimationCurve curve;
-    ASSERT_TRUE(engine::FieldCodec<AnimationCurve>::read(curve, nlohmann::json::parse(kHill), ctx)) << ctx.error;
+    ASSERT_TRUE(engine::FieldCodec<AnimationCurve>::read(curve, engine::fieldValueFromJson(nlohmann::json::parse(kHill)), ctx)) << ctx.error;
     AnimationCurve again;
     ASSERT_TRUE(engine::FieldCodec<AnimationCurve>::read(again, engine::FieldCodec<AnimationCurve>::write(curve), ctx));
     for (float t : {0.0f, 0.3f, 1.0f, 1.7f, 2.0f}) EXPECT_FLOAT_EQ(again.evaluate(t), curve.evaluate(t));
@@ -73,7 +76,7 @@ TEST(AnimationCurve, ContentRoundTripAndBadCurves) {
         engine::LoadContext failing;
         failing.file = "scene.json";
         AnimationCurve c;
-        EXPECT_FALSE(engine::FieldCodec<AnimationCurve>::read(c, nlohmann::json::parse(bad), failing)) << bad;
+        EXPECT_FALSE(engine::FieldCodec<AnimationCurve>::read(c, engine::fieldValueFromJson(nlohmann::json::parse(bad)), failing)) << bad;
         EXPECT_EQ(failing.error.rfind("scene.json", 0), 0u) << failing.error;
     }
 }

@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <functional>
 
+#include <nlohmann/json.hpp>
+
 #include "../input/ErrorLines.h"
 #include "engine/anim/FeedbackPlayer.h"
 #include "engine/anim/ScreenFlash.h"
+#include "engine/core/FieldValueJson.h"
 #include "engine/core/LoadContext.h"
 #include "engine/core/Runtime.h"
 
@@ -122,11 +125,11 @@ TEST(FeedbackPlayer, EffectsReadFromContent) {
     ctx.file = "Game.json";
     ctx.runtime = &runtime;
     std::vector<FeedbackEffect> effects;
-    ASSERT_TRUE(engine::FieldCodec<std::vector<FeedbackEffect>>::read(effects, nlohmann::json::parse(R"([
+    ASSERT_TRUE(engine::FieldCodec<std::vector<FeedbackEffect>>::read(effects, engine::fieldValueFromJson(nlohmann::json::parse(R"([
         {"name": "hit", "steps": [{"kind": "shake", "target": "/Main Camera", "amount": 0.2},
                                   {"kind": "sound", "clip": "hit", "volume": 0.5},
                                   {"kind": "punch"}]},
-        {"name": "death", "steps": [{"kind": "flash", "color": "#ffffff80", "duration": 0.4}]}])"),
+        {"name": "death", "steps": [{"kind": "flash", "color": "#ffffff80", "duration": 0.4}]}])")),
                                                                       ctx))
         << ctx.error;
     ctx.runFixups();
@@ -142,7 +145,7 @@ TEST(FeedbackPlayer, EffectsReadFromContent) {
         engine::LoadContext failing;
         failing.file = "Game.json";
         EXPECT_FALSE(
-            engine::FieldCodec<std::vector<FeedbackEffect>>::read(effects, nlohmann::json::parse(bad), failing))
+            engine::FieldCodec<std::vector<FeedbackEffect>>::read(effects, engine::fieldValueFromJson(nlohmann::json::parse(bad)), failing))
             << bad;
         EXPECT_FALSE(failing.error.empty());
     }

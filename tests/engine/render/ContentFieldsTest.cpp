@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/FieldValueJson.h"
 #include "engine/core/LoadContext.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/ParticleSystem.h"
@@ -19,7 +20,7 @@ bool apply(Component& c, const json& fields, LoadContext& ctx) {
         const FieldInfo* f = c.type()->field(name);
         if (!f) return ctx.fail("no field " + name);
         ctx.field = name;
-        if (!f->read(c, value, ctx)) return false;
+        if (!f->read(c, fieldValueFromJson(value), ctx)) return false;
     }
     return true;
 }
@@ -42,7 +43,7 @@ TEST(ContentFields, SpritesReadTheirShapeColourAndSorting) {
     ASSERT_TRUE(apply(*s, json::parse(R"({"shape": {"kind": "blob", "seed": 7}})"), ctx));
     EXPECT_EQ(s->shape.kind, ShapeKind::Blob);
     EXPECT_EQ(s->shape.seed, 7);
-    EXPECT_EQ(s->type()->field("shape")->write(*s), json::parse(R"({"kind": "blob", "seed": 7})"));
+    EXPECT_EQ(fieldValueToJson(s->type()->field("shape")->write(*s)), json::parse(R"({"kind": "blob", "seed": 7})"));
 }
 
 struct BadValue {
@@ -71,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ContentFields, ShapesNeedEnoughPolygonPoints) {
     Shape shape;
     LoadContext ctx;
-    EXPECT_FALSE(FieldCodec<Shape>::read(shape, json::parse(R"({"kind": "polygon", "points": [[0, 0], [1, 0]]})"), ctx));
+    EXPECT_FALSE(FieldCodec<Shape>::read(shape, fieldValueFromJson(json::parse(R"({"kind": "polygon", "points": [[0, 0], [1, 0]]})")), ctx));
     EXPECT_NE(ctx.error.find("at least 3 points"), std::string::npos);
 }
 
@@ -80,6 +81,6 @@ TEST(ContentFields, RangesReadANumberOrTwo) {
     LoadContext ctx;
     ASSERT_TRUE(FieldCodec<FloatRange>::read(r, 2.5, ctx));
     EXPECT_EQ(r, FloatRange(2.5f));
-    ASSERT_TRUE(FieldCodec<FloatRange>::read(r, json::parse("[1, 3]"), ctx));
+    ASSERT_TRUE(FieldCodec<FloatRange>::read(r, fieldValueFromJson(json::parse("[1, 3]")), ctx));
     EXPECT_FLOAT_EQ(r.at(0.5f), 2.0f);
 }

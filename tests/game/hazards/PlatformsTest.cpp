@@ -107,13 +107,12 @@ TEST(Bobbing, DrawsItsHeightAndRateWhenItStartsAndStandsStillWhenSwitchedOff) {
         engine::GameObject* off = w.clone("scenery_platform_bob", {8.0f, 6.0f});
         off->getComponent<PlatformUpDown>()->isupanddown = false;
         w.frames(1);
-        const nlohmann::json fields = on->getComponent<PlatformUpDown>()->type()->field("amplitude")->write(
-            *on->getComponent<PlatformUpDown>());
-        const float amplitude = fields.get<float>();
+        const float amplitude = on->getComponent<PlatformUpDown>()->type()->field("amplitude")->write(
+            *on->getComponent<PlatformUpDown>()).asFloat();
         EXPECT_GE(amplitude, 3.0f);
         EXPECT_LE(amplitude, 4.5f);
         const float frequency = on->getComponent<PlatformUpDown>()->type()->field("frequency")->write(
-            *on->getComponent<PlatformUpDown>()).get<float>();
+            *on->getComponent<PlatformUpDown>()).asFloat();
         EXPECT_GE(frequency, 0.4f);
         EXPECT_LE(frequency, 0.8f);
         w.run(1.0);

@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/ProjectSettings.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -49,7 +47,7 @@ public:
         return f;
     }
     // Sets a registered field as content would (private fields included).
-    static void setField(engine::Component& c, const std::string& field, const nlohmann::json& value) {
+    static void setField(engine::Component& c, const std::string& field, const engine::FieldValue& value) {
         engine::LoadContext ctx;
         c.type()->field(field)->read(c, value, ctx);
     }
