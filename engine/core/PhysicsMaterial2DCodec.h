@@ -1,8 +1,6 @@
 #pragma once
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/FieldCodec.h"
 #include "engine/core/PhysicsMaterial2D.h"
 #include "engine/core/ProjectSettings.h"
@@ -14,14 +12,14 @@ namespace engine {
 template <>
 struct FieldCodec<PhysicsMaterial2D> {
     static const char* typeName() { return "physics material"; }
-    static bool read(PhysicsMaterial2D& out, const nlohmann::json& j, LoadContext& ctx) {
-        if (!j.is_string()) return ctx.fail("expected the name of a physics material");
-        const PhysicsMaterial2D* found = ProjectSettings::current().physicsMaterial(j.get<std::string>());
-        if (!found) return ctx.fail("unknown physics material '" + j.get<std::string>() + "'");
+    static bool read(PhysicsMaterial2D& out, const FieldValue& v, LoadContext& ctx) {
+        if (!v.isText()) return ctx.fail("expected the name of a physics material");
+        const PhysicsMaterial2D* found = ProjectSettings::current().physicsMaterial(v.text());
+        if (!found) return ctx.fail("unknown physics material '" + v.text() + "'");
         out = *found;
         return true;
     }
-    static nlohmann::json write(const PhysicsMaterial2D& v) { return v.name; }
+    static FieldValue write(const PhysicsMaterial2D& v) { return v.name; }
 };
 
 }  // namespace engine

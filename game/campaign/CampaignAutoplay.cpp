@@ -115,8 +115,9 @@ void CampaignAutoplay::completed(const GameManagement& flow) {
     if (!level.finished) {
         level.finished = true;
         level.seconds = engine::Time::time() - levelStart_;
-        engine::EventStream::emit("autoplayLevel",
-                                  {{"level", level.name}, {"seconds", level.seconds}, {"deaths", level.deaths}});
+        engine::EventStream::emit("autoplayLevel", engine::FieldValue::record({{"level", level.name},
+                                                                               {"seconds", level.seconds},
+                                                                               {"deaths", level.deaths}}));
     }
     const bool more = wholeCampaign_ && runtime_.sceneBuildIndex() < CampaignScenes::LastLevel;
     if (!more) return finish();

@@ -93,9 +93,9 @@ void dress(const std::vector<engine::Ref<engine::SpriteRenderer>>& sprites, cons
     }
 }
 
-nlohmann::json levelFields() {
+engine::FieldValue levelFields() {
     const engine::Runtime& runtime = engine::Runtime::current();
-    return {{"level", runtime.sceneName()}, {"index", runtime.sceneBuildIndex()}};
+    return engine::FieldValue::record({{"level", runtime.sceneName()}, {"index", runtime.sceneBuildIndex()}});
 }
 
 }  // namespace

@@ -17,5 +17,5 @@ void LevelCheckpoint::onTriggerEnter2D(engine::Collider2D& other) {
     const engine::Vec2 at = transform().position();
     StoredSettings::lastx.write(at.x);
     StoredSettings::lasty.write(at.y + kFeetBelowStoredY);
-    engine::EventStream::emit("checkpoint", {{"x", at.x}, {"y", at.y}});
+    engine::EventStream::emit("checkpoint", engine::FieldValue::record({{"x", at.x}, {"y", at.y}}));
 }
