@@ -49,7 +49,8 @@ std::string objectPathOf(const Component* component) {
 
 nlohmann::json FieldCodec<Ref<GameObject>>::write(const Ref<GameObject>& r) { return objectPathOf(r.get()); }
 
-bool BoundCallCodec::read(std::vector<BoundCall>& out, const nlohmann::json& j, LoadContext& ctx) {
+bool BoundCallCodec::read(std::vector<BoundCall>& out, const nlohmann::json& j, LoadContext& ctx,
+                          std::type_index eventSignature) {
     out.clear();
     if (j.is_null()) return true;
     if (!j.is_array()) return ctx.fail("expected a list of bound calls");
@@ -63,6 +64,10 @@ bool BoundCallCodec::read(std::vector<BoundCall>& out, const nlohmann::json& j, 
         if (!type) return ctx.fail("unknown component '" + e["component"].get<std::string>() + "' in bound call");
         const OperationInfo* op = type->operation(e["op"].get<std::string>());
         if (!op) return ctx.fail("'" + type->name + "' has no operation '" + e["op"].get<std::string>() + "'");
+        if (op->takesEventArguments() && op->eventSignature != eventSignature)
+            return ctx.fail("'" + type->name + "." + op->name + "' takes arguments this event does not carry");
+        if (op->takesEventArguments() && e.contains("arg"))
+            return ctx.fail("'" + type->name + "." + op->name + "' takes the event's arguments, not an \"arg\"");
         BoundCall& call = out[i];
         call.operation = op;
         if (e.contains("arg")) {

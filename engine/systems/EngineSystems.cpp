@@ -9,11 +9,14 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/InputTimeline.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/physics/PhysicsWorld3D.h"
 #include "engine/platform/MemorySettingsStore.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/ColorOverlay.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/ui/PointerDispatcher.h"
@@ -50,7 +53,16 @@ std::unique_ptr<EngineSystems> EngineSystems::create(Runtime& runtime, const Eng
     // The physics worlds register themselves with their runtime.
     s->physics2d_ = std::make_unique<PhysicsWorld2D>(runtime);
     s->physics3d_ = std::make_unique<PhysicsWorld3D>(runtime);
+    ParticleSystem::setCollisionQuery(strikeScenery);
     return s;
+}
+
+// Particles that collide strike the 2D shapes of the scene.
+GameObject* EngineSystems::strikeScenery(Vec2 from, Vec2 to, LayerMask layers, Vec2& hitPoint) {
+    const RaycastHit2D hit = Physics2D::linecast(from, to, layers);
+    if (!hit) return nullptr;
+    hitPoint = hit.point;
+    return &hit.collider->gameObject();
 }
 
 bool EngineSystems::openInput(const EngineSystemsOptions& options, std::string& error) {
@@ -71,6 +83,7 @@ bool EngineSystems::openInput(const EngineSystemsOptions& options, std::string& 
 }
 
 EngineSystems::~EngineSystems() {
+    ParticleSystem::setCollisionQuery(nullptr);
     physics3d_.reset();
     physics2d_.reset();
     if (input_) runtime_.removeSystem(input_.get());
