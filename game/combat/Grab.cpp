@@ -83,6 +83,9 @@ void Grab::Reset() {
 
 void Grab::onLimbContact(const engine::Collision2D& contact) {
     if (!contact.collider || !grabLayer.contains(contact.collider->gameObject().layer())) return;
+    // A joint made while the input is not held would snag the hand on every
+    // ledge it brushes for a frame, enough to spoil a fighter's jump.
+    if (!isGrabbing) return;
     Reset();
     engine::Joint2D* made = makeJoint();
     joint = made;

@@ -11,13 +11,12 @@ struct Collision2D;
 }  // namespace engine
 class RagdollLimb;
 
-// Lets a limb (a hand) hold on to what it touches. Every new contact of the
-// limb, on a layer of grabLayer, makes a joint from the limb to the touched
-// body, or to the world point where it touches when the object has no body
-// (hanging from a wall or a ledge). While the grab input is not held the
-// joint is removed and the limb's gravity scale restored every frame, so a
-// contact then makes a joint that lasts until the next frame. Holding a
-// body raises the limb's gravity scale to 3 until the grab ends.
+// Lets a limb (a hand) hold on to what it touches. While the grab input is
+// held, every new contact of the limb, on a layer of grabLayer, makes a
+// joint from the limb to the touched body, or to the world point where it
+// touches when the object has no body (hanging from a wall or a ledge).
+// Once the input is released the joint is removed at the next frame.
+// Holding a body raises the limb's gravity scale to 3 until the grab ends.
 class Grab : public engine::Component {
 public:
     enum class GrabMode { Hinge = 0, Fixed = 1, Spring = 2 };
