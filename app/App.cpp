@@ -1,5 +1,8 @@
 #include "App.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <thread>
 
@@ -9,6 +12,7 @@
 #include <fstream>
 #include <regex>
 
+#include "AutoplayJobs.h"
 #include "PublisherServices.h"
 #include "engine/anim/AnimationLibrary.h"
 #include "engine/audio/AudioSystem.h"
@@ -56,6 +60,17 @@ void storeSetting(engine::SettingsStore& store, const std::string& key, const st
     store.setString(key, value);
 }
 
+// The whole record into a pipe (a parent --jobs run reads it).
+void writeRecord(int fd, const std::string& record) {
+    size_t done = 0;
+    while (done < record.size()) {
+        const ssize_t n = write(fd, record.data() + done, record.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        done += size_t(n);
+    }
+}
+
 }  // namespace
 
 App::App(AppOptions options) : options_(std::move(options)) {}
@@ -67,6 +82,7 @@ int App::run() {
         std::fputs(AppOptions::usage(), stdout);
         return 0;
     }
+    if (options_.jobs) return AutoplayJobs::run(options_);
     if (options_.events && !engine::EventStream::open(*options_.events)) {
         std::fprintf(stderr, "stickduel: cannot write events to '%s'\n", options_.events->c_str());
         return 2;
@@ -130,7 +146,7 @@ bool App::setUp(std::string& error) {
     systems_ = engine::EngineSystems::create(*runtime_, systems, error);
     if (!systems_) return false;
     if (!applySettings(error)) return false;
-    publisher_ = std::make_unique<PublisherServices>(*runtime_, systems.contentDir);
+    publisher_ = std::make_unique<PublisherServices>(systems.contentDir);
 
     // Autoplay starts at the duel's menu: the consent screens before it are
     // a person's to answer.
@@ -199,12 +215,15 @@ int App::runWindow() {
 
 void App::finish() {
     if (autoplay_) {
-        std::fputs(autoplay_->report().c_str(), stdout);
+        if (options_.reportFd >= 0) writeRecord(options_.reportFd, autoplay_->results().record());
+        else std::fputs(autoplay_->report().c_str(), stdout);
         autoplay_.reset();
     }
-    if (options_.dumpState && runtime_) {
+    if (options_.dumpState && runtime_ && systems_) {
         std::ofstream out(*options_.dumpState);
-        if (out) out << engine::dumpState(*runtime_).dump(1) << '\n';
+        nlohmann::json state = engine::dumpState(*runtime_);
+        state["masterVolume"] = systems_->audio().masterVolume();
+        if (out) out << state.dump(1) << '\n';
         else std::fprintf(stderr, "stickduel: cannot write state to '%s'\n", options_.dumpState->c_str());
     }
     if (runtime_) runtime_->destroyAll();

@@ -17,7 +17,7 @@ bool parseNumber(const std::string& text, T& out) {
 
 const char* AppOptions::usage() {
     return "usage: stickduel [--headless] [--scene NAME] [--frames N | --seconds S] [--seed N] [--dt S]\n"
-           "                 [--input FILE] [--autoplay] [--rounds N] [--events FILE|-]\n"
+           "                 [--input FILE] [--autoplay] [--rounds N] [--jobs N] [--events FILE|-]\n"
            "                 [--screenshot FILE --at FRAME] [--dump-state FILE] [--data-dir DIR]\n"
            "                 [--content DIR] [--set KEY=VALUE]... [--check-content] [--help]\n";
 }
@@ -53,10 +53,10 @@ std::string AppOptions::parse(int argc, char** argv, AppOptions& out) {
             long n = 0;
             if (!value(v) || !parseNumber(v, n) || n < 0) return arg + " needs a whole number of frames, not '" + v + "'";
             (arg == "--frames" ? out.frames : out.screenshotFrame) = n;
-        } else if (arg == "--rounds") {
+        } else if (arg == "--rounds" || arg == "--jobs") {
             int n = 0;
-            if (!value(v) || !parseNumber(v, n) || n <= 0) return "--rounds needs a positive whole number, not '" + v + "'";
-            out.rounds = n;
+            if (!value(v) || !parseNumber(v, n) || n <= 0) return arg + " needs a positive whole number, not '" + v + "'";
+            (arg == "--rounds" ? out.rounds : out.jobs) = n;
         } else if (arg == "--seconds" || arg == "--dt") {
             double s = 0;
             if (!value(v) || !parseNumber(v, s) || !std::isfinite(s) || s <= 0)
@@ -78,5 +78,8 @@ std::string AppOptions::parse(int argc, char** argv, AppOptions& out) {
     }
     if (out.frames && out.seconds) return "--frames and --seconds cannot be used together";
     if (out.screenshot.has_value() != out.screenshotFrame.has_value()) return "--screenshot and --at go together";
+    if (out.jobs && !out.autoplay) return "--jobs needs --autoplay";
+    if (out.jobs && (out.screenshot || out.dumpState || out.events == "-"))
+        return "--jobs writes no screenshot, state dump or events to standard output";
     return {};
 }

@@ -24,6 +24,11 @@ struct AppOptions {
     std::optional<std::string> screenshot;
     std::optional<long> screenshotFrame;
     std::optional<int> rounds;
+    // --jobs N: N autoplay runs of seeds seed..seed+N-1 in parallel processes.
+    std::optional<int> jobs;
+    // Set for the processes of a --jobs run: the match report goes to this
+    // pipe in record form instead of to standard output.
+    int reportFd = -1;
     std::vector<std::pair<std::string, std::string>> settings;  // --set KEY=VALUE, in order
 
     // Fills options from argv; returns an error line, or empty on success.

@@ -1,6 +1,5 @@
 #include "PublisherServices.h"
 
-#include "engine/core/Runtime.h"
 #include "engine/platform/DesktopHost.h"
 #include "engine/platform/HostBridge.h"
 #include "engine/platform/HostInbox.h"
@@ -9,18 +8,16 @@
 #include "game/publisher/PublisherConfig.h"
 #include "game/publisher/UiBindings.h"
 
-PublisherServices::PublisherServices(engine::Runtime& runtime, const std::string& contentDir) : runtime_(runtime) {
+PublisherServices::PublisherServices(const std::string& contentDir) {
     publisher::PublisherConfig::setCurrent(publisher::PublisherConfig::load(contentDir + "/publisher.json"));
     publisher::EngineUiBindings::install();
     adPresenter_ = std::make_unique<publisher::PanelAdPresenter>();
     host_ = std::make_unique<engine::DesktopHost>(publisher::PublisherConfig::current().desktopHost(), *adPresenter_,
                                                   engine::HostInbox::instance());
     engine::HostBridge::setCurrent(host_.get());
-    runtime_.addSystem(&engine::HostInbox::instance());
 }
 
 PublisherServices::~PublisherServices() {
-    runtime_.removeSystem(&engine::HostInbox::instance());
     engine::HostBridge::setCurrent(nullptr);
     publisher::UiBindings::current() = {};
 }

@@ -31,21 +31,21 @@ void AudioSource::play() {
     playing_ = false;
     paused_ = false;
     if (clip.empty()) return;
-    const AudioClip* c = audio.clip(clip);
-    if (!c) return;
-    voice_ = audio.play(*c, volume, loop);
-    mainLength_ = c->length();
+    const AudioSystem::ClipId id = audio.findClip(clip);
+    if (id == AudioSystem::kNoClip) return;
+    voice_ = audio.play(id, volume, loop);
+    mainLength_ = audio.clipLength(id);
     startedAt_ = now();
     playing_ = true;
 }
 
 void AudioSource::playOneShot(std::string_view clipName, float volumeScale) {
     AudioSystem& audio = AudioSystem::current();
-    const AudioClip* c = audio.clip(clipName);
-    if (!c) return;
-    oneShots_[nextOneShot_] = audio.play(*c, volume * volumeScale, false);
+    const AudioSystem::ClipId id = audio.findClip(clipName);
+    if (id == AudioSystem::kNoClip) return;
+    oneShots_[nextOneShot_] = audio.play(id, volume * volumeScale, false);
     nextOneShot_ = (nextOneShot_ + 1) % kOneShots;
-    oneShotsEndAt_ = std::max(oneShotsEndAt_, (paused_ ? pausedAt_ : now()) + c->length());
+    oneShotsEndAt_ = std::max(oneShotsEndAt_, (paused_ ? pausedAt_ : now()) + audio.clipLength(id));
 }
 
 void AudioSource::pause() {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 #include "engine/audio/SoundRecipe.h"
 #include "engine/audio/Synth.h"
@@ -19,8 +20,19 @@ constexpr int kChannels = 32;
 }  // namespace
 
 struct AudioSystem::Loaded {
+    std::string name;
+    bool loop = false;
+    double length = 0.0;
+    // Null for clips given as samples.
+    std::unique_ptr<SoundRecipe> recipe;
+    // Guards what follows while the synthesis worker may be making it.
+    std::mutex making;
+    bool samplesMade = false;
     AudioClip clip;
+    bool pcmMade = false;
     std::vector<Uint8> pcm;  // the clip in the device's format
+    std::string pcmProblem;
+    // Main thread only.
     Mix_Chunk* chunk = nullptr;
 };
 
@@ -30,6 +42,7 @@ AudioSystem::AudioSystem(Silent) {}
 
 AudioSystem::~AudioSystem() {
     if (gCurrent == this) gCurrent = nullptr;
+    stopSynthesis();
     closeDevice();
 }
 
@@ -57,30 +70,43 @@ bool AudioSystem::openDevice() {
     channelSerial_.assign(kChannels, 0);
     device_ = true;
     setMasterVolume(masterVolume_);
-    for (auto& c : clips_) makeChunk(*c);
+    startSynthesis();
     return true;
 }
 
 void AudioSystem::closeDevice() {
     if (!device_) return;
+    stopSynthesis();
     Mix_HaltChannel(-1);
     for (auto& c : clips_) {
         Mix_FreeChunk(c->chunk);
         c->chunk = nullptr;
         c->pcm.clear();
+        c->pcmMade = false;
     }
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     device_ = false;
 }
 
-void AudioSystem::makeChunk(Loaded& loaded) {
+// ---- synthesis ----
+
+void AudioSystem::makeSamples(Loaded& loaded) const {
+    if (loaded.samplesMade) return;
+    loaded.clip = Synth::render(*loaded.recipe);
+    loaded.samplesMade = true;
+}
+
+// Runs on the worker too: it only records a problem, the main thread logs it.
+void AudioSystem::makePcm(Loaded& loaded) const {
+    if (!device_ || loaded.pcmMade) return;
+    loaded.pcmMade = true;
     const AudioClip& clip = loaded.clip;
     if (clip.samples.empty()) return;
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, 1, clip.sampleRate, deviceFormat_, Uint8(deviceChannels_), deviceRate_) <
         0) {
-        Log::error("sound '" + clip.name + "' cannot be converted for the device: " + SDL_GetError());
+        loaded.pcmProblem = "sound '" + clip.name + "' cannot be converted for the device: " + SDL_GetError();
         return;
     }
     const size_t bytes = clip.samples.size() * sizeof(float);
@@ -89,11 +115,33 @@ void AudioSystem::makeChunk(Loaded& loaded) {
     cvt.buf = loaded.pcm.data();
     cvt.len = int(bytes);
     if (SDL_ConvertAudio(&cvt) != 0) {
-        Log::error("sound '" + clip.name + "' cannot be converted for the device: " + SDL_GetError());
+        loaded.pcmProblem = "sound '" + clip.name + "' cannot be converted for the device: " + SDL_GetError();
+        loaded.pcm.clear();
         return;
     }
     loaded.pcm.resize(size_t(cvt.len_cvt));
-    loaded.chunk = Mix_QuickLoad_RAW(loaded.pcm.data(), Uint32(loaded.pcm.size()));
+}
+
+void AudioSystem::startSynthesis() {
+    stopSynthesis();
+    if (!device_ || clips_.empty()) return;
+    std::vector<Loaded*> todo;
+    for (auto& c : clips_) todo.push_back(c.get());
+    synthesis_ = std::thread([this, todo = std::move(todo)] {
+        for (Loaded* loaded : todo) {
+            if (stopSynthesis_) return;
+            std::lock_guard<std::mutex> lock(loaded->making);
+            makeSamples(*loaded);
+            makePcm(*loaded);
+        }
+    });
+}
+
+void AudioSystem::stopSynthesis() {
+    if (!synthesis_.joinable()) return;
+    stopSynthesis_ = true;
+    synthesis_.join();
+    stopSynthesis_ = false;
 }
 
 // ---- clips ----
@@ -124,17 +172,32 @@ bool AudioSystem::loadSoundsText(std::string_view text, std::string_view source)
             allMade = false;
             continue;
         }
-        addClip(Synth::render(*recipe));
+        auto loaded = std::make_unique<Loaded>();
+        loaded->name = name;
+        loaded->loop = recipe->loop;
+        // The length Synth gives it, to the sample.
+        loaded->length = double(std::lround(recipe->duration() * Synth::kSampleRate)) / Synth::kSampleRate;
+        loaded->recipe = std::make_unique<SoundRecipe>(std::move(*recipe));
+        addLoaded(std::move(loaded));
     }
+    startSynthesis();
     return allMade;
 }
 
 void AudioSystem::addClip(AudioClip clip) {
     auto loaded = std::make_unique<Loaded>();
+    loaded->name = clip.name;
+    loaded->loop = clip.loop;
+    loaded->length = clip.length();
     loaded->clip = std::move(clip);
-    if (device_) makeChunk(*loaded);
+    loaded->samplesMade = true;
+    addLoaded(std::move(loaded));
+}
+
+void AudioSystem::addLoaded(std::unique_ptr<Loaded> loaded) {
+    stopSynthesis();
     auto same =
-        std::find_if(clips_.begin(), clips_.end(), [&](const auto& c) { return c->clip.name == loaded->clip.name; });
+        std::find_if(clips_.begin(), clips_.end(), [&](const auto& c) { return c->name == loaded->name; });
     if (same == clips_.end()) {
         clips_.push_back(std::move(loaded));
         return;
@@ -149,12 +212,32 @@ void AudioSystem::addClip(AudioClip clip) {
     *same = std::move(loaded);
 }
 
-const AudioClip* AudioSystem::clip(std::string_view name) const {
-    for (const auto& c : clips_) {
-        if (c->clip.name == name) return &c->clip;
+AudioSystem::ClipId AudioSystem::findClip(std::string_view name) const {
+    for (size_t i = 0; i < clips_.size(); ++i) {
+        if (clips_[i]->name == name) return ClipId(i);
     }
     reportOnce("no sound named '" + std::string(name) + "'");
-    return nullptr;
+    return kNoClip;
+}
+
+double AudioSystem::clipLength(ClipId id) const {
+    return id >= 0 && size_t(id) < clips_.size() ? clips_[size_t(id)]->length : 0.0;
+}
+
+bool AudioSystem::hasSamples(ClipId id) {
+    if (id < 0 || size_t(id) >= clips_.size()) return false;
+    Loaded& loaded = *clips_[size_t(id)];
+    std::lock_guard<std::mutex> lock(loaded.making);
+    return loaded.samplesMade;
+}
+
+const AudioClip* AudioSystem::clip(std::string_view name) {
+    const ClipId id = findClip(name);
+    if (id == kNoClip) return nullptr;
+    Loaded& loaded = *clips_[size_t(id)];
+    std::lock_guard<std::mutex> lock(loaded.making);
+    makeSamples(loaded);
+    return &loaded.clip;
 }
 
 // ---- voices ----
@@ -164,11 +247,22 @@ void AudioSystem::setMasterVolume(float volume) {
     if (device_) Mix_MasterVolume(int(std::lround(masterVolume_ * MIX_MAX_VOLUME)));
 }
 
-AudioSystem::Voice AudioSystem::play(const AudioClip& clip, float volume, bool loop) {
-    if (!device_) return {};
-    auto it = std::find_if(clips_.begin(), clips_.end(), [&](const auto& c) { return &c->clip == &clip; });
-    if (it == clips_.end() || !(*it)->chunk) return {};
-    const int channel = Mix_PlayChannel(-1, (*it)->chunk, loop ? -1 : 0);
+AudioSystem::Voice AudioSystem::play(ClipId id, float volume, bool loop) {
+    if (!device_ || id < 0 || size_t(id) >= clips_.size()) return {};
+    Loaded& loaded = *clips_[size_t(id)];
+    if (!loaded.chunk) {
+        {
+            // Waits only when the worker is making this very clip.
+            std::lock_guard<std::mutex> lock(loaded.making);
+            makeSamples(loaded);
+            makePcm(loaded);
+        }
+        if (!loaded.pcmProblem.empty()) reportOnce(loaded.pcmProblem);
+        if (loaded.pcm.empty()) return {};
+        loaded.chunk = Mix_QuickLoad_RAW(loaded.pcm.data(), Uint32(loaded.pcm.size()));
+        if (!loaded.chunk) return {};
+    }
+    const int channel = Mix_PlayChannel(-1, loaded.chunk, loop ? -1 : 0);
     if (channel < 0) return {};  // every channel is busy: this sound is dropped
     Mix_Volume(channel, int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
     channelSerial_[size_t(channel)] = ++lastSerial_;
@@ -176,7 +270,7 @@ AudioSystem::Voice AudioSystem::play(const AudioClip& clip, float volume, bool l
 }
 
 void AudioSystem::playOneShot(std::string_view name, float volume) {
-    if (const AudioClip* c = clip(name)) play(*c, volume, false);
+    play(findClip(name), volume, false);
 }
 
 bool AudioSystem::owns(Voice voice) const {

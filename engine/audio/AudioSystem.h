@@ -1,17 +1,28 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
 
 namespace engine {
 
-// The sound output: the clips made at start, the mixer channels (SDL_mixer)
-// and the master volume. Without an audio device everything still works
-// silently: voices are simply not heard, and sources keep their own clocks.
+struct SoundRecipe;
+
+// The sound output: the clips, the mixer channels (SDL_mixer) and the
+// master volume. Without an audio device everything still works silently:
+// voices are simply not heard, and sources keep their own clocks.
+//
+// Clips from recipes are known (name, length, loop) as soon as their
+// recipes are read, but their samples are made only where something can
+// hear them: once a device is open, a worker thread synthesises them all
+// in the background, and a clip played before the worker reached it is
+// made on the spot. Without a device nothing is synthesised unless the
+// samples are asked for (clip()).
 class AudioSystem {
 public:
     // A sound playing on a mixer channel; stale once the channel is reused.
@@ -19,6 +30,9 @@ public:
         int channel = -1;
         uint32_t serial = 0;
     };
+    // A known clip, by its place in the system (stable while it lives).
+    using ClipId = int;
+    static constexpr ClipId kNoClip = -1;
 
     // Becomes the current system.
     AudioSystem();
@@ -34,19 +48,27 @@ public:
     bool openDevice();
     bool hasDevice() const { return device_; }
 
-    // Makes every clip of DIR/sounds.json; a bad recipe is one error line
-    // and the others still load. True when every recipe made its clip.
+    // Reads the recipes of DIR/sounds.json; a bad recipe is one error line
+    // and the others still load. True when every recipe was sound.
     bool loadSounds(const std::string& contentDir);
     bool loadSoundsText(std::string_view text, std::string_view source);
     void addClip(AudioClip clip);
-    // The clip of that name; an unknown name is reported once.
-    const AudioClip* clip(std::string_view name) const;
+
+    // The clip of that name, or kNoClip; an unknown name is reported once.
+    ClipId findClip(std::string_view name) const;
+    // Seconds the clip lasts (known without its samples).
+    double clipLength(ClipId id) const;
+    // Whether the clip's samples exist yet (a device run, or clip() asked).
+    bool hasSamples(ClipId id);
+    // The clip's samples, synthesised now if they are not yet; null (and
+    // reported once) for an unknown name.
+    const AudioClip* clip(std::string_view name);
 
     // 0 silences everything, 1 is full volume (the "Sound" setting).
     void setMasterVolume(float volume);
     float masterVolume() const { return masterVolume_; }
 
-    Voice play(const AudioClip& clip, float volume, bool loop);
+    Voice play(ClipId id, float volume, bool loop);
     // Fire and forget, for effects that have no source of their own.
     void playOneShot(std::string_view clip, float volume);
     void stop(Voice voice);
@@ -57,8 +79,12 @@ private:
     struct Silent {};
     explicit AudioSystem(Silent);
     struct Loaded;
+    void addLoaded(std::unique_ptr<Loaded> loaded);
+    void makeSamples(Loaded& loaded) const;
+    void makePcm(Loaded& loaded) const;
+    void startSynthesis();
+    void stopSynthesis();
     bool owns(Voice voice) const;
-    void makeChunk(Loaded& loaded);
     void closeDevice();
     void reportOnce(const std::string& problem) const;
 
@@ -70,6 +96,10 @@ private:
     int deviceRate_ = 0;
     uint16_t deviceFormat_ = 0;
     int deviceChannels_ = 0;
+    // The background synthesis; it only reads clips_, which nothing else
+    // changes while it runs.
+    std::thread synthesis_;
+    std::atomic<bool> stopSynthesis_{false};
     mutable std::vector<std::string> reported_;
 };
 

@@ -25,6 +25,9 @@ enum HookBits : uint32_t {
     kHookStart = 1u << 3,
     kHookContact2D = 1u << 4,
     kHookContact3D = 1u << 5,
+    // A 2D stay hook: only such components make a touching pair worth
+    // reporting every step.
+    kHookContactStay2D = 1u << 6,
 };
 
 // The base of every behaviour. The engine calls the hooks:
@@ -126,6 +129,9 @@ constexpr uint32_t hookMaskOf() {
                   !std::is_same_v<decltype(&T::onTriggerStay2D), T2> ||
                   !std::is_same_v<decltype(&T::onTriggerExit2D), T2>)
         m |= kHookContact2D;
+    if constexpr (!std::is_same_v<decltype(&T::onCollisionStay2D), C2> ||
+                  !std::is_same_v<decltype(&T::onTriggerStay2D), T2>)
+        m |= kHookContactStay2D;
     using C3 = void (Component::*)(const Collision3D&);
     using T3 = void (Component::*)(Collider3D&);
     if constexpr (!std::is_same_v<decltype(&T::onCollisionEnter3D), C3> ||

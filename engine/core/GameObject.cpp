@@ -36,7 +36,24 @@ void GameObject::attachComponent(std::unique_ptr<Component> component) {
     c->gameObject_ = this;
     c->type_ = ComponentRegistry::instance().find(std::type_index(typeid(*c)));
     components_.push_back(std::move(component));
+    lookups_.clear();
     if (activeInHierarchy_) runtime_.wakeComponent(*c);
+}
+
+void* GameObject::cachedLookup(const void* typeKey, bool& found) const {
+    for (const Lookup& l : lookups_) {
+        if (l.typeKey == typeKey) {
+            found = true;
+            return l.result;
+        }
+    }
+    found = false;
+    return nullptr;
+}
+
+void GameObject::removeComponent(const Component& component) {
+    std::erase_if(components_, [&](const std::unique_ptr<Component>& p) { return p.get() == &component; });
+    lookups_.clear();
 }
 
 std::string GameObject::path() const {
@@ -55,6 +72,7 @@ void GameObject::detachFromParent() {
 
 void GameObject::attachTo(GameObject* parent) {
     transform_.parent_ = parent;
+    transform_.touch();
     siblingList().push_back(this);
     if (built_) runtime_.applyActivation(this, parent ? parent->activeInHierarchy_ : true);
 }

@@ -75,6 +75,20 @@ private:
     // that changed so hooks can run in sweeps.
     void refreshActive(bool parentActive, std::vector<GameObject*>& changed);
     void attachComponent(std::unique_ptr<Component> component);
+    void removeComponent(const Component& component);
+    // getComponent<T> results by type, so repeated lookups (contact hooks
+    // every step) skip the dynamic_cast over every component. Forgotten
+    // whenever a component is added or removed.
+    struct Lookup {
+        const void* typeKey;
+        void* result;  // a T*, null when none
+    };
+    template <class T>
+    static const void* typeKey() {
+        static const char key = 0;
+        return &key;
+    }
+    void* cachedLookup(const void* typeKey, bool& found) const;
 
     Runtime& runtime_;
     std::string name_;
@@ -88,6 +102,7 @@ private:
     size_t storeIndex_ = 0;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
+    mutable std::vector<Lookup> lookups_;
 };
 
 }  // namespace engine
@@ -108,10 +123,15 @@ T* GameObject::addComponent(Args&&... args) {
 
 template <class T>
 T* GameObject::getComponent() const {
+    bool found = false;
+    void* cached = cachedLookup(typeKey<T>(), found);
+    if (found) return static_cast<T*>(cached);
+    T* result = nullptr;
     for (const auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if ((result = dynamic_cast<T*>(c.get()))) break;
     }
-    return nullptr;
+    lookups_.push_back({typeKey<T>(), result});
+    return result;
 }
 
 template <class T>

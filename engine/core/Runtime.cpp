@@ -369,7 +369,7 @@ void Runtime::runDeferredDestroys() {
         stopRoutines(*c);
         cancelInvoke(*c, {});
         if (c->awoken_) c->onDestroy();
-        std::erase_if(go.components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+        go.removeComponent(*c);
     }
     componentDestroyQueue_.clear();
     for (size_t i = 0; i < destroyQueue_.size(); ++i) {

@@ -50,6 +50,7 @@ Vec2 Transform::lossyScale() const {
 }
 
 void Transform::setPosition(Vec2 world) {
+    touch();
     if (!parent_) {
         localPosition_ = world;
         return;
@@ -61,6 +62,7 @@ void Transform::setPosition(Vec2 world) {
 }
 
 void Transform::setRotation(float worldDegrees) {
+    touch();
     localRotation_ = parent_ ? worldDegrees - parent_->transform().rawWorldRotation() : worldDegrees;
 }
 
@@ -88,12 +90,19 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
     Vec2 worldScale = lossyScale();
     owner_.detachFromParent();
     owner_.attachTo(np);
+    touch();
     if (worldPositionStays) {
         setPosition(worldPos);
         setRotation(worldRot);
         Vec2 ps = parent_ ? parent_->transform().lossyScale() : Vec2{1, 1};
         localScale_ = {ps.x != 0 ? worldScale.x / ps.x : 0.0f, ps.y != 0 ? worldScale.y / ps.y : 0.0f};
     }
+}
+
+uint64_t Transform::lastChangeInChain() const {
+    uint64_t latest = stamp_;
+    for (const GameObject* p = parent_; p; p = p->transform().parent_) latest = std::max(latest, p->transform().stamp_);
+    return latest;
 }
 
 Transform* Transform::child(int index) const {

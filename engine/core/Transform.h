@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -30,14 +31,23 @@ public:
     GameObject& gameObject() const { return owner_; }
 
     Vec2 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vec2 p) { localPosition_ = p; }
+    void setLocalPosition(Vec2 p) {
+        localPosition_ = p;
+        touch();
+    }
     // Local rotation in degrees as stored (not normalised).
     float localRotation() const { return localRotation_; }
-    void setLocalRotation(float degrees) { localRotation_ = degrees; }
+    void setLocalRotation(float degrees) {
+        localRotation_ = degrees;
+        touch();
+    }
     // Local rotation normalised into [0, 360).
     float localEulerZ() const;
     Vec2 localScale() const { return localScale_; }
-    void setLocalScale(Vec2 s) { localScale_ = s; }
+    void setLocalScale(Vec2 s) {
+        localScale_ = s;
+        touch();
+    }
 
     Vec2 position() const;
     void setPosition(Vec2 world);
@@ -73,16 +83,29 @@ public:
     // Finds a descendant by slash path ("Root/Body"), active or not.
     Transform* find(std::string_view path) const;
 
+    // Change stamps, so systems that mirror world poses (physics) skip the
+    // objects that stood still. Every write of a local value or the parent
+    // takes the next tick of one clock shared by all transforms.
+    static uint64_t changeClock() { return clock_; }
+    // The latest stamp of this transform or any of its ancestors: the world
+    // pose may differ from what it was at clock value T only if this is
+    // greater than T.
+    uint64_t lastChangeInChain() const;
+
 private:
     friend class GameObject;
     friend class Runtime;
     float rawWorldRotation() const;
+    void touch() { stamp_ = ++clock_; }
+
+    static inline uint64_t clock_ = 0;
     GameObject& owner_;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     Vec2 localPosition_{};
     float localRotation_ = 0.0f;
     Vec2 localScale_{1.0f, 1.0f};
+    uint64_t stamp_ = 0;
 };
 
 }  // namespace engine

@@ -195,16 +195,23 @@ bool Content::compileScene(const std::string& name, std::vector<ObjectBlueprint>
     return true;
 }
 
-bool Content::buildScene(Runtime& runtime, const std::string& name, std::vector<GameObject*>& roots) {
+const std::vector<ObjectBlueprint>* Content::compiledScene(const std::string& name, std::string& error) {
+    if (auto it = scenes_.find(name); it != scenes_.end()) return &it->second;
     std::vector<ObjectBlueprint> blueprints;
+    if (!compileScene(name, blueprints, error)) return nullptr;
+    return &scenes_.emplace(name, std::move(blueprints)).first->second;
+}
+
+bool Content::buildScene(Runtime& runtime, const std::string& name, std::vector<GameObject*>& roots) {
     std::string error;
-    if (!compileScene(name, blueprints, error)) {
+    const std::vector<ObjectBlueprint>* blueprints = compiledScene(name, error);
+    if (!blueprints) {
         Log::error("cannot load scene: " + error);
         return false;
     }
     LoadContext ctx;
     ObjectBuilder builder(runtime, *this);
-    if (!builder.buildScene(blueprints, ctx, roots)) {
+    if (!builder.buildScene(*blueprints, ctx, roots)) {
         Log::error("cannot load scene: " + ctx.error);
         return false;
     }

@@ -52,6 +52,9 @@ public:
 private:
     const ObjectBlueprint* templateBlueprint(const std::string& name, std::string& error) const;
     bool compileScene(const std::string& name, std::vector<ObjectBlueprint>& roots, std::string& error) const;
+    // The scene compiled on its first load and kept: later loads (every
+    // round reloads "Game") build from it without reading the file again.
+    const std::vector<ObjectBlueprint>* compiledScene(const std::string& name, std::string& error);
     // Builds the roots without hooks and ends them again; false with the problem.
     bool dryBuild(Runtime& scratch, const std::vector<ObjectBlueprint>& roots, std::string& error) const;
 
@@ -59,6 +62,7 @@ private:
     mutable std::map<std::string, std::unique_ptr<Template>> templates_;
     mutable std::map<std::string, std::string> templateErrors_;
     mutable std::vector<std::string> compiling_;
+    std::map<std::string, std::vector<ObjectBlueprint>> scenes_;
     std::vector<std::string> buildList_;
 };
 

@@ -43,7 +43,11 @@ void dumpObject(const GameObject& go, nlohmann::json& out) {
 nlohmann::json dumpState(const Runtime& runtime) {
     nlohmann::json objects = nlohmann::json::array();
     for (const GameObject* root : runtime.roots()) dumpObject(*root, objects);
-    return {{"scene", runtime.sceneName()}, {"time", Time::time()}, {"frame", Time::frameCount()}, {"objects", objects}};
+    return {{"scene", runtime.sceneName()},
+            {"time", Time::time()},
+            {"frame", Time::frameCount()},
+            {"timeScale", Time::timeScale()},
+            {"objects", objects}};
 }
 
 }  // namespace engine

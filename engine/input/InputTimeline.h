@@ -17,7 +17,7 @@ class InputSystem;
 //   {"t": 1.25, "action": "move", "player": 1, "value": [1, 0], "phase": "performed"}
 //   {"t": 2.0, "key": "L", "value": 1}
 //   {"t": 3.0, "pointer": [640, 360], "phase": "down"}
-//   {"t": 4.0, "click": "Menu/Canvas/SettingsButton"}
+//   {"t": 4.0, "click": "MenuCanvas/MainPanel/SettingsButton"}
 // t is in seconds of unscaled time since start, so entries still arrive
 // while the game is paused. An action entry feeds the action as a device
 // would ("phase": "cancelled" feeds zero; a number value v is [v, 0]); a

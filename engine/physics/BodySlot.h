@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Vec2.h"
@@ -27,6 +28,10 @@ struct BodySlot {
     int index = -1;  // place in the world's slot list
     int depth = 0;   // in the object tree, as of the last step
     WorldPose parentPose;  // the parent's pose at the last step
+    // Transform::changeClock() when the body and its object last agreed;
+    // nothing in the object's chain changed since unless a stamp is later.
+    uint64_t agreedAt = 0;
+    bool agreed = false;
 };
 
 }  // namespace engine

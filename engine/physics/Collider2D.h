@@ -109,6 +109,7 @@ private:
     int listIndex_ = -1;                       // place in the world's collider list
     mutable uint64_t listenRound_ = 0;         // the delivery hasListeners_ was found in
     mutable bool hasListeners_ = false;
+    mutable bool hasStayListeners_ = false;
 };
 
 }  // namespace engine

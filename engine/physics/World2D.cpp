@@ -50,6 +50,7 @@ World2D* World2D::of(const GameObject& object) {
 
 b2Body* World2D::createBody(BodySlot& slot, const b2BodyDef& def) {
     slot.body = world_->CreateBody(&def);
+    slot.agreed = false;  // a new body is checked against its object in full once
     slot.index = int(slots_.size());
     slots_.push_back(&slot);
     return slot.body;
@@ -174,6 +175,10 @@ void World2D::syncPose(BodySlot& slot) {
 
 void World2D::syncSlot(BodySlot& slot) {
     const Transform& t = slot.object->transform();
+    if (stoodStill(slot)) {
+        syncLayers(slot);
+        return;
+    }
     WorldPose pose;
     if (const Transform* parent = t.parent()) {
         slot.parentPose = poses_.poseOf(parent->gameObject());
@@ -207,6 +212,26 @@ void World2D::syncSlot(BodySlot& slot) {
             frame.ty != b.ty)
             c->buildFixtures(*this, frame);
     }
+    slot.agreed = true;
+    slot.agreedAt = Transform::changeClock();
+}
+
+bool World2D::stoodStill(const BodySlot& slot) const {
+    if (!slot.agreed || slot.object->transform().lastChangeInChain() > slot.agreedAt) return false;
+    for (const Collider2D* c : slot.colliders) {
+        if (&c->gameObject() != slot.object && c->gameObject().transform().lastChangeInChain() > slot.agreedAt)
+            return false;
+    }
+    return true;
+}
+
+void World2D::syncLayers(BodySlot& slot) {
+    for (Collider2D* c : slot.colliders) {
+        if (c->gameObject().layer() != c->layer_) {
+            c->layer_ = c->gameObject().layer();
+            refilter(*c);
+        }
+    }
 }
 
 void World2D::writeBack() {
@@ -231,7 +256,8 @@ void World2D::writeBack() {
         Transform& t = s->object->transform();
         WorldPose pose;
         if (const Transform* parent = t.parent()) {
-            const WorldPose& p = treeMoved ? poses_.poseOf(parent->gameObject()) : s->parentPose;
+            if (treeMoved) s->parentPose = poses_.poseOf(parent->gameObject());
+            const WorldPose& p = s->parentPose;
             const Vec2 d = position - p.position;
             Vec2 local{d.x * p.cos + d.y * p.sin, -d.x * p.sin + d.y * p.cos};
             local.x = p.scale.x != 0.0f ? local.x / p.scale.x : 0.0f;
@@ -251,6 +277,8 @@ void World2D::writeBack() {
         s->syncedPosition = pose.position;
         s->syncedRotation = pose.rotation;
     }
+    // What was written agrees with its bodies.
+    for (BodySlot* s : written_) s->agreedAt = Transform::changeClock();
 }
 
 // ---- contacts ----
@@ -267,21 +295,25 @@ bool World2D::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
 
 bool World2D::listens(const Component& c) const { return (c.hookMask() & kHookContact2D) && c.isActiveAndEnabled(); }
 
-bool World2D::hasListeners(const Collider2D& side) {
+bool World2D::hasListeners(const Collider2D& side, bool stay) {
     // Asked once per shape per delivery: a listener added by a hook hears
     // from the next step on.
-    if (side.listenRound_ == deliveryRound_) return side.hasListeners_;
-    auto any = [&](const GameObject& object) {
-        for (const auto& c : object.components()) {
-            if (listens(*c)) return true;
-        }
-        return false;
-    };
-    const GameObject& own = side.gameObject();
-    const GameObject* bodyObject = side.slot_ ? side.slot_->object : nullptr;
-    side.listenRound_ = deliveryRound_;
-    side.hasListeners_ = any(own) || (bodyObject && bodyObject != &own && any(*bodyObject));
-    return side.hasListeners_;
+    if (side.listenRound_ != deliveryRound_) {
+        uint32_t hooks = 0;
+        auto gather = [&](const GameObject& object) {
+            for (const auto& c : object.components()) {
+                if (listens(*c)) hooks |= c->hookMask();
+            }
+        };
+        const GameObject& own = side.gameObject();
+        const GameObject* bodyObject = side.slot_ ? side.slot_->object : nullptr;
+        gather(own);
+        if (bodyObject && bodyObject != &own) gather(*bodyObject);
+        side.listenRound_ = deliveryRound_;
+        side.hasListeners_ = hooks != 0;
+        side.hasStayListeners_ = (hooks & kHookContactStay2D) != 0;
+    }
+    return stay ? side.hasStayListeners_ : side.hasListeners_;
 }
 
 // Stops when a hook destroys the object outright.
@@ -349,7 +381,8 @@ void World2D::dispatchStay(int pair) {
 template <class Valid>
 void World2D::deliverContact(Collider2D& a, Collider2D& b, Phase phase, bool trigger, int pair,
                              uint32_t generation, Valid&& valid) {
-    if (!hasListeners(a) && !hasListeners(b)) return;
+    const bool stay = phase == Phase::Stay;
+    if (!hasListeners(a, stay) && !hasListeners(b, stay)) return;
     if (trigger) {
         auto deliver = [&](Collider2D& side, Collider2D& other) {
             forEachReceiver(side, [&](Component& c) {

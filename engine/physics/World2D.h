@@ -93,6 +93,10 @@ private:
 
     void syncToBodies(float dt);
     void syncSlot(BodySlot& slot);
+    // Neither the body's object nor any shape's object moved since they
+    // last agreed.
+    bool stoodStill(const BodySlot& slot) const;
+    void syncLayers(BodySlot& slot);
     // Teleports the body to a pose its object was moved to.
     void moveToPose(BodySlot& slot, const WorldPose& pose);
     void writeBack();
@@ -108,7 +112,9 @@ private:
     // Components that can hear contacts: active, enabled, and not one of the
     // physics components (which have no contact hooks).
     bool listens(const Component& c) const;
-    bool hasListeners(const Collider2D& side);
+    // Whether any component on the side hears contacts; with stay, whether
+    // one hears them every step.
+    bool hasListeners(const Collider2D& side, bool stay);
     template <class F>
     void forEachReceiver(Collider2D& side, F&& call);
     template <class F>

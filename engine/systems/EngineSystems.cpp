@@ -13,6 +13,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/physics/PhysicsWorld3D.h"
+#include "engine/platform/HostInbox.h"
 #include "engine/platform/MemorySettingsStore.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/ColorOverlay.h"
@@ -50,6 +51,7 @@ std::unique_ptr<EngineSystems> EngineSystems::create(Runtime& runtime, const Eng
 
     if (s->draws_) runtime.addSystem(s->render_.get());
     runtime.addSystem(s->input_.get());
+    runtime.addSystem(&HostInbox::instance());
     // The physics worlds register themselves with their runtime.
     s->physics2d_ = std::make_unique<PhysicsWorld2D>(runtime);
     s->physics3d_ = std::make_unique<PhysicsWorld3D>(runtime);
@@ -86,6 +88,7 @@ EngineSystems::~EngineSystems() {
     ParticleSystem::setCollisionQuery(nullptr);
     physics3d_.reset();
     physics2d_.reset();
+    runtime_.removeSystem(&HostInbox::instance());
     if (input_) runtime_.removeSystem(input_.get());
     if (render_) runtime_.removeSystem(render_.get());
     if (&Settings::store() == settings_.get()) Settings::setStore(nullptr);

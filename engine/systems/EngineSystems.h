@@ -43,7 +43,8 @@ struct EngineSystemsOptions {
 // The engine systems of one runtime, created and registered in one place
 // so that the game, its tests and its benchmarks run the same engine. The
 // order of registration is the frame order of the systems: the window's
-// event pump (render), then input, then 2D and 3D physics. Stored settings
+// event pump (render), then input, then the host's inbox, then 2D and 3D
+// physics. Stored settings
 // become the current store and the audio system the current one. Each
 // system is registered exactly once; destroying this unregisters them all
 // (end the runtime's objects first: Runtime::destroyAll).

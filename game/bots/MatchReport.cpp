@@ -1,6 +1,7 @@
 #include "game/bots/MatchReport.h"
 
 #include <cstdio>
+#include <sstream>
 
 namespace {
 
@@ -63,4 +64,45 @@ std::string MatchReport::text() const {
         appendf(out, "%s: %d rounds won, %d shots, %d hits\n", sides_[size_t(s)].c_str(), roundsWon(s), shots[size_t(s)],
                 hits[size_t(s)]);
     return out;
+}
+
+std::string MatchReport::record() const {
+    std::string out = "sides " + sides_[0] + " " + sides_[1] + "\n";
+    for (const Round& r : rounds_)
+        appendf(out, "round %d %.9g %d %d %d %d\n", r.winner, double(r.seconds), r.shots[0], r.hits[0], r.shots[1],
+                r.hits[1]);
+    for (const Match& m : matches_)
+        appendf(out, "match %d %d %d %.9g\n", m.winner, m.rounds[0], m.rounds[1], double(m.stalledSeconds));
+    return out;
+}
+
+bool MatchReport::fromRecord(const std::string& record, MatchReport& out) {
+    std::istringstream lines(record);
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::istringstream in(line);
+        std::string kind;
+        in >> kind;
+        if (kind == "sides") {
+            in >> out.sides_[0] >> out.sides_[1];
+        } else if (kind == "round") {
+            Round r;
+            in >> r.winner >> r.seconds >> r.shots[0] >> r.hits[0] >> r.shots[1] >> r.hits[1];
+            if (r.winner != 0 && r.winner != 1) return false;
+            out.rounds_.push_back(r);
+        } else if (kind == "match") {
+            Match m;
+            in >> m.winner >> m.rounds[0] >> m.rounds[1] >> m.stalledSeconds;
+            out.matches_.push_back(m);
+        } else {
+            return false;
+        }
+        if (in.fail()) return false;
+    }
+    return true;
+}
+
+void MatchReport::append(const MatchReport& other) {
+    rounds_.insert(rounds_.end(), other.rounds_.begin(), other.rounds_.end());
+    matches_.insert(matches_.end(), other.matches_.begin(), other.matches_.end());
 }

@@ -34,6 +34,14 @@ public:
     // The report as printed at the end of the run.
     std::string text() const;
 
+    // One line per side pair, round and match, for passing a report
+    // between processes; fromRecord reads it back (false on a bad line).
+    std::string record() const;
+    static bool fromRecord(const std::string& record, MatchReport& out);
+    // Adds another run's rounds and matches after these (the sides are
+    // this report's).
+    void append(const MatchReport& other);
+
 private:
     std::array<int, 2> roundsSinceLastMatch() const;
 

@@ -59,7 +59,9 @@ void UIManager::update() {
 
 void UIManager::showFace(const engine::Ref<engine::Button>& button, const std::vector<engine::Shape>& faces, int index) {
     if (!button || index < 0 || index >= int(faces.size())) return;
-    if (auto* image = dynamic_cast<engine::Image*>(button->targetGraphic.get())) image->shape = faces[size_t(index)];
+    auto* image = dynamic_cast<engine::Image*>(button->targetGraphic.get());
+    // Copied only on a change: a face is a polygon, and this runs every frame.
+    if (image && image->shape != faces[size_t(index)]) image->shape = faces[size_t(index)];
 }
 
 void UIManager::openPanel(const engine::Ref<engine::GameObject>& panel) {

@@ -3,7 +3,9 @@
 #include "engine/core/Vec2.h"
 
 // A platform that bobs up and down about where it starts, at a height and
-// rate drawn when it first becomes active, following the physics clock.
+// rate drawn when it first becomes active, following the physics clock from
+// that moment on. It moves by physics moves only, so what stands on it rides
+// along and what is above it is lifted, never passed through.
 class PlatformUpDown : public engine::Component {
 private:
     float amplitude = 0.5f;
@@ -22,6 +24,6 @@ public:
 
 private:
     static const bool registered_;
-    // The first bob position is where the platform appears, not a move.
-    bool placed_ = false;
+    // The physics clock when the platform started; its wave counts from here.
+    float startedAt_ = 0.0f;
 };

@@ -7,8 +7,8 @@
 
 namespace SineBob {
 
-engine::Vec2 at(engine::Vec2 rest, float swing, float frequency) {
-    const float t = engine::Time::fixedTime();
+engine::Vec2 at(engine::Vec2 rest, float swing, float frequency, float since) {
+    const float t = engine::Time::fixedTime() - since;
     return {rest.x, rest.y + swing * std::sin(t * engine::math::kPi * frequency)};
 }
 

@@ -1,5 +1,7 @@
 #include "tests/app/StickduelRun.h"
 
+#include <sstream>
+
 using namespace app_test;
 
 namespace {
@@ -8,7 +10,9 @@ using Runner = StickduelTest;
 
 TEST_F(Runner, BadArgumentsExitWithTwoAndOneLine) {
     const char* cases[] = {"--bogus", "--frames", "--frames -3", "--seconds abc", "--dt 0", "--frames 2 --seconds 1",
-                           "--screenshot a.png", "--set novalue", "--scene NoSuchScene --headless --frames 1"};
+                           "--screenshot a.png", "--set novalue", "--scene NoSuchScene --headless --frames 1",
+                           "--headless --jobs 2", "--headless --autoplay --jobs 0",
+                           "--headless --autoplay --jobs 2 --events -"};
     for (const char* c : cases) {
         Result r = run(std::string(c) + " " + dataArg());
         EXPECT_EQ(r.status, 2) << c << "\n" << r.out;
@@ -46,17 +50,43 @@ TEST_F(Runner, AutoplayPlaysTheRoundsAskedForAndReportsThem) {
     }
 }
 
+// The round rows of a printed match report, without their numbers.
+std::vector<std::string> roundRows(const std::string& report) {
+    std::vector<std::string> rows;
+    std::istringstream in(report);
+    std::string line;
+    bool inTable = false;
+    while (std::getline(in, line)) {
+        if (line.rfind("round ", 0) == 0) inTable = true;
+        else if (inTable && line.size() > 7 && line[4] >= '0' && line[4] <= '9') rows.push_back(line.substr(5));
+        else inTable = false;
+    }
+    return rows;
+}
+
+TEST_F(Runner, JobsPlayOneSeedEachAndMergeTheirReports) {
+    const fs::path events = data / "events.jsonl";
+    Result jobs = run("--headless --autoplay --rounds 1 --jobs 2 --seed 7 --events '" + events.string() + "' " +
+                      dataArg());
+    ASSERT_EQ(jobs.status, 0) << jobs.out;
+    EXPECT_NE(jobs.out.find("2 runs, seeds 7 to 8"), std::string::npos) << jobs.out;
+    EXPECT_NE(jobs.out.find("match report: 2 rounds"), std::string::npos) << jobs.out;
+    std::vector<std::string> alone;
+    for (int seed : {7, 8}) {
+        EXPECT_FALSE(readEvents(events.string() + "." + std::to_string(seed - 7)).empty()) << seed;
+        const fs::path own = data / ("alone-" + std::to_string(seed));
+        Result r = run("--headless --autoplay --rounds 1 --seed " + std::to_string(seed) + " --data-dir '" +
+                       own.string() + "'");
+        ASSERT_EQ(r.status, 0) << r.out;
+        for (const std::string& row : roundRows(r.out)) alone.push_back(row);
+    }
+    EXPECT_EQ(roundRows(jobs.out), alone) << "the same rounds as each seed played on its own\n" << jobs.out;
+}
+
 TEST_F(Runner, SetStoresTypedSettingsBeforeStart) {
     Result r = run("--headless --frames 1 --set Level=3 --set Volume=0.5 --set Name=玩家 " + dataArg());
     ASSERT_EQ(r.status, 0) << r.out;
-    std::string q = "sqlite3 '" + (data / "settings.db").string() + "' \"select key, kind, value from prefs order by key\"";
-    FILE* p = popen(q.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    std::array<char, 512> buf{};
-    std::string rows;
-    size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) rows.append(buf.data(), n);
-    pclose(p);
+    const std::string rows = storedRows("select key, kind, value from prefs order by key");
     EXPECT_EQ(rows, "Level|int|3\nName|text|玩家\nVolume|float|0.5\n");
 }
 

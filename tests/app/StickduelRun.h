@@ -46,6 +46,18 @@ inline nlohmann::json dumpedObject(const nlohmann::json& dump, const std::string
     return nullptr;
 }
 
+// What a command prints on its standard output.
+inline std::string commandOutput(const std::string& cmd) {
+    std::string out;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return out;
+    std::array<char, 512> buf{};
+    size_t n;
+    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
+    pclose(p);
+    return out;
+}
+
 // Every line of an event stream file, parsed.
 inline std::vector<nlohmann::json> readEvents(const fs::path& file) {
     std::vector<nlohmann::json> events;
@@ -66,6 +78,10 @@ protected:
     }
     void TearDown() override { fs::remove_all(data); }
     std::string dataArg() const { return "--data-dir '" + data.string() + "'"; }
+    // The rows of a query on the stored settings, as the sqlite3 client prints them.
+    std::string storedRows(const std::string& sql) const {
+        return commandOutput("sqlite3 '" + (data / "settings.db").string() + "' \"" + sql + "\"");
+    }
     // Runs headless with these arguments and returns the state dump at the end.
     nlohmann::json runAndDump(const std::string& args) {
         const fs::path state = data / "state.json";

@@ -43,6 +43,8 @@ const Climb kClimbs[] = {
     {"arena_towers", "TerraceL", {-10.3f, 0.0f}, -1.0f},
     {"arena_towers", "LedgeL", {-11.4f, 1.5f}, 1.0f},
     {"arena_towers", "Bridge", {-5.0f, 0.0f}, 1.0f},
+    {"arena_medieval_yard", "CrateL", {-6.0f, 0.0f}, 1.0f},
+    {"arena_medieval_yard", "Battlement", {-4.2f, 1.5f}, 1.0f},
 };
 
 void PrintTo(const Climb& c, std::ostream* os) {

@@ -84,4 +84,16 @@ TEST_F(MixedOutput, PauseAndStopReachTheMixer) {
     EXPECT_EQ(nextPeak(), 0) << "a destroyed source falls silent";
 }
 
+TEST_F(MixedOutput, RecipesAreSynthesisedInTheBackgroundAndPlayAtOnce) {
+    ASSERT_TRUE(audio.loadSounds(SD_SOURCE_DIR "/content"));
+    source->clip = "pistol";
+    source->loop = true;
+    // Maybe before the worker reached it: then it is made on the spot.
+    source->play();
+    EXPECT_GT(nextPeak(), 1000);
+    const engine::AudioSystem::ClipId music = audio.findClip("music");
+    for (int waited = 0; !audio.hasSamples(music) && waited < 60000; waited += 10) SDL_Delay(10);
+    EXPECT_TRUE(audio.hasSamples(music)) << "every clip is made once a device can play it";
+}
+
 }  // namespace

@@ -118,6 +118,21 @@ TEST(Synth, ShippedSoundsAllLoadAndSound) {
     EXPECT_GT(audio.clip("music")->length(), 8.0) << "a tune, not a jingle";
 }
 
+TEST(Synth, WithoutADeviceClipsAreKnownButNotSynthesised) {
+    engine::AudioSystem audio;
+    ASSERT_TRUE(audio.loadSounds(SD_SOURCE_DIR "/content"));
+    for (const char* name : {"music", "rifle", "click"}) {
+        const engine::AudioSystem::ClipId id = audio.findClip(name);
+        ASSERT_NE(id, engine::AudioSystem::kNoClip) << name;
+        EXPECT_FALSE(audio.hasSamples(id)) << name << ": nothing could hear it";
+        const double length = audio.clipLength(id);
+        const AudioClip* made = audio.clip(name);
+        ASSERT_TRUE(made) << name;
+        EXPECT_TRUE(audio.hasSamples(id)) << name;
+        EXPECT_DOUBLE_EQ(length, made->length()) << name << ": the length known up front is the made one";
+    }
+}
+
 struct BadRecipe {
     const char* name;
     const char* recipe;

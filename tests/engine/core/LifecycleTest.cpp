@@ -207,3 +207,31 @@ TEST_F(Lifecycle, ASystemRegisteredTwiceStepsOnce) {
     EXPECT_NE(errors[0].find("registered twice"), std::string::npos);
     rt.removeSystem(&physics);
 }
+
+// An interface a component may implement besides Component.
+struct Greeter {
+    virtual ~Greeter() = default;
+    virtual int greeting() const = 0;
+};
+struct Friendly : Component, Greeter {
+    int greeting() const override { return 7; }
+};
+
+TEST_F(Lifecycle, RepeatedLookupsFollowAddedAndDestroyedComponents) {
+    GameObject* go = rt.createObject("Holder");
+    EXPECT_EQ(go->getComponent<Greeter>(), nullptr);
+    EXPECT_EQ(go->getComponent<Greeter>(), nullptr) << "the remembered miss";
+    go->addComponent<UpdateOnly>();
+    Friendly* added = go->addComponent<Friendly>();
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_EQ(go->getComponent<Greeter>(), static_cast<Greeter*>(added));
+        EXPECT_EQ(go->getComponent<Greeter>()->greeting(), 7);
+        EXPECT_EQ(go->getComponent<Friendly>(), added);
+    }
+    rt.destroy(added);
+    EXPECT_EQ(go->getComponent<Friendly>(), added) << "destruction waits for the end of the frame";
+    rt.tick(1.0 / 60);
+    EXPECT_EQ(go->getComponent<Friendly>(), nullptr);
+    EXPECT_EQ(go->getComponent<Greeter>(), nullptr);
+    EXPECT_NE(go->getComponent<UpdateOnly>(), nullptr);
+}

@@ -167,3 +167,18 @@ TEST_F(ContentFixture, ComponentsCanStartDisabledFromContentAndOverrides) {
     EXPECT_FALSE(rt.find("P/Brain")->getComponent<Holder>()->enabled());
     EXPECT_TRUE(rt.find("P/Root/Body")->getComponent<Holder>()->enabled());
 }
+
+TEST_F(ContentFixture, SceneReloadsBuildFromTheFirstLoadNotTheFile) {
+    write("scenes/A.json", R"({"objects": [{"name": "Arena", "components": [{"type": "Holder", "speed": 4}]}]})");
+    auto content = load();
+    Runtime rt;
+    rt.setSceneSource(content.get());
+    ASSERT_TRUE(rt.loadSceneNow("A"));
+    rt.find("Arena")->getComponent<Holder>()->speed = 9.0f;
+    // Later loads (every round reloads its arena) neither read nor parse it again.
+    fs::remove(dir / "scenes" / "A.json");
+    ASSERT_TRUE(rt.loadSceneNow("A"));
+    ASSERT_NE(rt.find("Arena"), nullptr);
+    EXPECT_EQ(rt.find("Arena")->getComponent<Holder>()->speed, 4.0f) << "a fresh build, not the old objects";
+    EXPECT_FALSE(rt.loadSceneNow("Missing")) << "a scene that fails is not kept as loaded";
+}

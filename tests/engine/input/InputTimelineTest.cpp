@@ -1,5 +1,6 @@
-// Recorded input drives keys and actions through the same queue as devices:
-// phases and edges land in the frames the entries are due, exactly once.
+// Recorded input drives keys and actions through the same queue as devices,
+// and the pointer through the UI's pointer input: phases, edges and clicks
+// land in the frames the entries are due, exactly once.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -125,6 +126,50 @@ TEST_F(TimelineRun, EntriesStillArriveWhileTheGameIsPaused) {
     EXPECT_EQ(pressed, std::vector<uint64_t>{6});
 }
 
+// Writes down what the pointer is told, one line a call.
+class PointerLog : public engine::PointerInput {
+public:
+    void pointer(engine::Vec2 pixel, Phase phase) override {
+        const char* name = phase == Phase::Down ? "down" : phase == Phase::Up ? "up" : "move";
+        char line[64];
+        std::snprintf(line, sizeof line, "%s %g,%g", name, pixel.x, pixel.y);
+        calls.push_back(line);
+    }
+    void click(std::string_view path) override { calls.push_back("click " + std::string(path)); }
+    std::vector<std::string> calls;
+};
+
+TEST_F(TimelineRun, PointerAndClickEntriesReachThePointerInTheFramesTheyAreDue) {
+    PointerLog pointer;
+    timeline.setPointerInput(&pointer);
+    timeline.loadText(
+        "{\"t\": 0.1, \"pointer\": [640, 360]}\n"
+        "{\"t\": 0.1, \"pointer\": [640, 360], \"phase\": \"down\"}\n"
+        "{\"t\": 0.2, \"pointer\": [650, 360], \"phase\": \"up\"}\n"
+        "{\"t\": 0.3, \"click\": \"MenuCanvas/MainPanel/SettingsButton\"}\n",
+        "script");
+    std::vector<std::pair<uint64_t, size_t>> arrivals;
+    framesWhere(20, [&] {
+        if (arrivals.empty() || arrivals.back().second != pointer.calls.size())
+            arrivals.emplace_back(input.frame(), pointer.calls.size());
+        return false;
+    });
+    EXPECT_EQ(pointer.calls, (std::vector<std::string>{"move 640,360", "down 640,360", "up 650,360",
+                                                       "click MenuCanvas/MainPanel/SettingsButton"}));
+    EXPECT_EQ(arrivals, (std::vector<std::pair<uint64_t, size_t>>{{1, 0}, {6, 2}, {12, 3}, {18, 4}}));
+}
+
+TEST(InputTimeline, PointerEntriesWithoutAPointerAreDroppedWithAnErrorLine) {
+    sdtest::ErrorLines errors;
+    engine::InputSystem input;
+    engine::InputTimeline timeline{input};
+    timeline.loadText("{\"t\": 0.0, \"click\": \"MenuCanvas/MainPanel/SettingsButton\"}\n", "script");
+    timeline.advance(0.1);
+    ASSERT_EQ(errors.lines.size(), 1u);
+    EXPECT_NE(errors.lines[0].find("no pointer input"), std::string::npos) << errors.lines[0];
+    EXPECT_TRUE(timeline.finished());
+}
+
 TEST(InputTimeline, BadLinesAreReportedByNumberAndTheRestLoads) {
     sdtest::ErrorLines errors;
     engine::InputSystem input;
@@ -137,11 +182,15 @@ TEST(InputTimeline, BadLinesAreReportedByNumberAndTheRestLoads) {
         "{\"key\": \"L\", \"value\": 0}\n"
         "{\"t\": 0.4, \"action\": \"move\", \"phase\": \"wobbling\"}\n"
         "\n"
-        "{\"t\": 0.5, \"key\": \"L\", \"value\": 0}\n",
+        "{\"t\": 0.5, \"key\": \"L\", \"value\": 0}\n"
+        "{\"t\": 0.6, \"pointer\": [640]}\n"
+        "{\"t\": 0.7, \"pointer\": [640, 360], \"phase\": \"hover\"}\n"
+        "{\"t\": 0.8, \"click\": \"\"}\n",
         "match.jsonl");
     EXPECT_EQ(timeline.size(), 2u);
     const std::vector<std::pair<int, std::string>> expected = {
-        {2, "JSON"}, {3, "NoSuchKey"}, {4, "dance"}, {5, "\"t\""}, {6, "phase"}};
+        {2, "JSON"}, {3, "NoSuchKey"}, {4, "dance"}, {5, "\"t\""}, {6, "phase"},
+        {9, "[x, y]"}, {10, "down, up or move"}, {11, "object path"}};
     ASSERT_EQ(errors.lines.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
         const std::string& line = errors.lines[i];

@@ -20,8 +20,8 @@ using game_test::kFrame;
 using game_test::repositoryContent;
 
 // The arenas of the scene "Game" (top objects that start inactive).
-inline const std::array<std::string, 6> kArenas = {"ArenaBridge", "ArenaTowers", "ArenaSteps",
-                                                   "BasicFlat",   "BasicPlatforms", "BasicValley"};
+inline const std::array<std::string, 7> kArenas = {"ArenaBridge",    "ArenaTowers", "ArenaSteps",  "BasicFlat",
+                                                   "BasicPlatforms", "BasicValley", "MedievalYard"};
 
 class BotWorld : public game_test::GameWorld {
 public:

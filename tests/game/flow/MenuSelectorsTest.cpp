@@ -16,6 +16,8 @@ namespace duel_test {
 namespace {
 
 const std::string kArenas = "ArenasPanel/";
+// The one group beside the basic arenas that has an arena so far.
+constexpr int kMedieval = 4;
 const std::string kWeapons = "WeaponsPanel/";
 
 class MenuSelectors : public ::testing::Test {
@@ -43,9 +45,11 @@ TEST_F(MenuSelectors, ArenaPagesEndWhereTheButtonsStopAndEmptyGroupsAreNotChosen
         world.press(kMenu + kArenas + "NextButton");
         EXPECT_EQ(world.shownPage(kArenas + "ArenaSelector"), page);
         EXPECT_TRUE(world.usable(kArenas + "PreviousButton"));
-        // Groups without arenas today: shown, never stored.
-        EXPECT_FALSE(world.selector(kArenas + "ArenaSelector").offersChoice(page));
-        EXPECT_EQ(world.stored("LevelSelect", -1), 1);
+        // Groups without arenas today are shown, never stored; the last
+        // group chosen stays.
+        const bool hasArenas = page == kMedieval;
+        EXPECT_EQ(world.selector(kArenas + "ArenaSelector").offersChoice(page), hasArenas);
+        EXPECT_EQ(world.stored("LevelSelect", -1), page < kMedieval ? 1 : kMedieval);
     }
     EXPECT_FALSE(world.usable(kArenas + "NextButton"));
     world.press(kMenu + kArenas + "NextButton");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
 
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -54,16 +55,20 @@ TEST_F(DamageAreaTest, TwoLimbsInsideKeepDrainingWhenOneStepsOut) {
     EXPECT_FLOAT_EQ(health.health, after);
 }
 
+// Sprays come from the physics step, and at 60 frames and 50 steps a second
+// one frame in six has none, so about two tenth frames in three spray.
 TEST_F(DamageAreaTest, BloodSpraysOnEveryTenthFrameInTheLimbsColour) {
     const engine::Color blue = engine::Color::fromHex(0x1E88E5FF);
     w.limb("LowerLegR")->getComponent<engine::SpriteRenderer>()->color = blue;
     engine::Physics2D::ignoreCollision(*box, w.shape("LowerLegL"));
-    std::set<engine::GameObject*> seen;
+    // A spray's memory is reused by a later one, so sprays are told apart
+    // by slot and generation.
+    std::set<std::pair<uint32_t, uint32_t>> seen;
     std::set<uint64_t> frames;
-    for (int f = 0; f < 60; ++f) {
+    for (int f = 0; f < 120; ++f) {
         w.frames(1);
         for (engine::GameObject* blood : w.rootList("Blood")) {
-            if (!seen.insert(blood).second) continue;
+            if (!seen.insert({blood->slot(), blood->generation()}).second) continue;
             frames.insert(engine::Time::frameCount());
             const auto* spray = blood->getComponent<engine::ParticleSystem>();
             EXPECT_EQ(spray->startColor, blue);
@@ -71,7 +76,7 @@ TEST_F(DamageAreaTest, BloodSpraysOnEveryTenthFrameInTheLimbsColour) {
             EXPECT_LT(engine::Vec2::distance(blood->transform().position(), w.at("LowerLegR")), 0.05f);
         }
     }
-    ASSERT_GE(frames.size(), 5u);
+    ASSERT_GE(frames.size(), 6u);
     for (uint64_t f : frames) EXPECT_EQ(f % 10, 0u) << "frame " << f;
 }
 

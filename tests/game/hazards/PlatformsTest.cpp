@@ -90,7 +90,6 @@ TEST_P(BobbingRide, AFighterOnItForTenSecondsStaysOnIt) {
         worstLift = std::max(worstLift, feetOf(*f) - top);
         worstSink = std::max(worstSink, top - feetOf(*f));
         worstDrift = std::max(worstDrift, std::fabs(bodyOf(*f).x));
-        if (frame % 5 == 0) printf("%d top=%.2f feet-top=%.2f x=%.2f\n", frame, top, feetOf(*f) - top, bodyOf(*f).x);
     }
     EXPECT_NEAR(highest - lowest, 2.0f * GetParam().amplitude, 0.2f);
     EXPECT_LT(worstLift, 1.0f);

@@ -14,10 +14,9 @@
 #include "engine/platform/HeadlessAdPresenter.h"
 #include "engine/platform/HostBridge.h"
 #include "engine/platform/HostInbox.h"
-#include "engine/platform/MemorySettingsStore.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/ui/PointerDispatcher.h"
+#include "engine/systems/EngineSystems.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/common/StoredSettings.h"
@@ -48,35 +47,33 @@ private:
 
 class Screens : public ::testing::Test {
 protected:
-    Screens()
-        : content(SD_SOURCE_DIR "/content"),
-          scenes(content),
-          render(engine::RenderSystem::createHeadless(960, 540)),
-          pointers(*render),
-          host(publisher::PublisherConfig::load(SD_SOURCE_DIR "/content/publisher.json").desktopHost(), ads,
-               engine::HostInbox::instance()) {
+    Screens() : content(SD_SOURCE_DIR "/content"), scenes(content) {
         engine::Log::setEcho(false);
-        engine::Settings::setStore(&store);
         std::string error;
         EXPECT_TRUE(content.loadProject(error)) << error;
         content.makeCurrent();
-        render->loadFonts(SD_SOURCE_DIR "/content");
+        engine::EngineSystemsOptions options;
+        options.contentDir = SD_SOURCE_DIR "/content";
+        options.drawHeadless = true;
+        options.headlessWidth = 960;
+        options.headlessHeight = 540;
+        systems = engine::EngineSystems::create(rt, options, error);
+        EXPECT_NE(systems, nullptr) << error;
+        render = &systems->render();
         publisher::PublisherConfig::setCurrent(
             publisher::PublisherConfig::load(SD_SOURCE_DIR "/content/publisher.json"));
-        engine::HostBridge::setCurrent(&host);
+        host = std::make_unique<engine::DesktopHost>(publisher::PublisherConfig::current().desktopHost(), ads,
+                                                     engine::HostInbox::instance());
+        engine::HostBridge::setCurrent(host.get());
         publisher::EngineUiBindings::install();
         rt.setSceneSource(&scenes);
-        rt.addSystem(render.get());
-        rt.addSystem(&engine::HostInbox::instance());
     }
     ~Screens() override {
         rt.destroyAll();
-        rt.removeSystem(&engine::HostInbox::instance());
-        rt.removeSystem(render.get());
+        systems.reset();
         publisher::UiBindings::current() = {};
         engine::HostBridge::setCurrent(nullptr);
         publisher::PublisherConfig::setCurrent({});
-        engine::Settings::setStore(nullptr);
         engine::Log::setEcho(true);
     }
 
@@ -148,14 +145,13 @@ protected:
         return t ? t->text : "<no text>";
     }
 
-    engine::MemorySettingsStore store;
     engine::Content content;
     RecordingContent scenes;
     engine::Runtime rt;
-    std::unique_ptr<engine::RenderSystem> render;
-    engine::PointerDispatcher pointers;
+    std::unique_ptr<engine::EngineSystems> systems;
+    engine::RenderSystem* render = nullptr;
     engine::HeadlessAdPresenter ads;
-    engine::DesktopHost host;
+    std::unique_ptr<engine::DesktopHost> host;
 };
 
 // Text is drawn where the title is: some white, far from a filled box.
