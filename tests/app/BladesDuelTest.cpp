@@ -1,5 +1,6 @@
-// The Blades choice through the binary: a two-player duel in which both
-// players walk into each other. Each fighter carries a knife in the free
+// The Blades choice through the binary: its page in the menu's weapon
+// selector, and a two-player duel in which both players walk into each
+// other. Each fighter carries a knife in the free
 // hand, the knife's cuts reach the fighters' health, and the paint of the
 // hits shows on the masked floor and nowhere above it.
 #include <cmath>
@@ -134,6 +135,31 @@ TEST_F(BladesDuel, FightersWalkingIntoEachOtherCutWithTheirKnivesAndThePaintShow
     ASSERT_GT(splats, 0) << "no splat on the open floor";
     EXPECT_GT(below, splats * 5) << "the paint shows on the floor";
     EXPECT_LE(above * 10, below) << "the paint above the floor is hidden";
+}
+
+// The sixth weapon page is the Blades page, the last one, and choosing it
+// stores the spawner's sixth weapon.
+TEST_F(BladesDuel, TheWeaponSelectorsLastPageChoosesTheBlades) {
+    std::string clicks;
+    double t = 0.2;
+    for (int n = 0; n < 8; ++n) {
+        t += 0.3;
+        const std::string path = n == 0 ? "MainPanel/WeaponsButton" : "WeaponsPanel/NextButton";
+        clicks += R"({"t": )" + std::to_string(t) + R"(, "click": "MenuCanvas/)" + path + "\"}\n";
+    }
+    std::ofstream(data / "menu.jsonl") << clicks;
+    dump = runAndDump("--scene Menu --frames " + std::to_string(int((t + 0.3) * 60.0)) + " --input '" +
+                      (data / "menu.jsonl").string() + "'");
+    const std::string selector = "MenuCanvas/WeaponsPanel/WeaponSelector/";
+    const nlohmann::json page = dumpedObject(dump, selector + "Page6");
+    ASSERT_FALSE(page.is_null());
+    EXPECT_TRUE(page["activeSelf"].get<bool>());
+    EXPECT_TRUE(dumpedObject(dump, selector + "Page7").is_null());
+    EXPECT_EQ(componentFields(dumpedObject(dump, selector + "Page6/Gun/Still"), "TemplatePicture")["source"],
+              "kit_blades");
+    EXPECT_EQ(componentFields(dumpedObject(dump, "MenuCanvas/WeaponsPanel/NextButton"), "Button")["interactable"],
+              false);
+    EXPECT_EQ(storedRows("select value from prefs where key = 'GunSelect'"), "6\n");
 }
 
 }  // namespace
