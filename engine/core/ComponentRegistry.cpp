@@ -1,5 +1,8 @@
 #include "engine/core/ComponentRegistry.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
 namespace engine {
 
 const FieldInfo* ComponentType::field(std::string_view fieldName) const {
@@ -14,6 +17,11 @@ const OperationInfo* ComponentType::operation(std::string_view operationName) co
         if (o.name == operationName) return &o;
     }
     return nullptr;
+}
+
+void reportCallWithoutEventArguments(const Component& target, const std::string& operation) {
+    Log::error("'" + operation + "' on " + target.gameObject().path() +
+               " takes the arguments of an event and cannot be called by name");
 }
 
 ComponentRegistry& ComponentRegistry::instance() {

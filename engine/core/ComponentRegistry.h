@@ -4,9 +4,11 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/FieldCodec.h"
 #include "engine/core/FieldValue.h"
 #include "engine/core/Value.h"
@@ -24,10 +26,19 @@ struct FieldInfo {
     std::function<float*(Component&)> floatAddress;
 };
 
-// One operation callable by name, with an optional argument.
+// One operation callable by name, with an optional argument. A listener
+// operation takes the arguments an event carries instead: it is bound to
+// events whose arguments match (eventSignature) and called with them; a
+// call by name, which has no such arguments, only logs an error.
 struct OperationInfo {
     std::string name;
     std::function<void(Component&, const Value&)> call;
+    // Listener operations only: their argument list (see EventSignature)
+    // and the call with an event's arguments, one pointer per argument.
+    std::type_index eventSignature = typeid(void);
+    std::function<void(Component&, const void* const* eventArguments)> callWithEventArguments;
+
+    bool takesEventArguments() const { return eventSignature != typeid(void); }
 };
 
 // Everything the engine knows of a component type: the single source for
@@ -45,6 +56,10 @@ struct ComponentType {
     const FieldInfo* field(std::string_view fieldName) const;
     const OperationInfo* operation(std::string_view operationName) const;
 };
+
+// Logs that a listener operation was called by name, without the event
+// arguments it needs.
+void reportCallWithoutEventArguments(const Component& target, const std::string& operation);
 
 class ComponentRegistry {
 public:
@@ -94,6 +109,22 @@ public:
         return *this;
     }
 
+    // An operation that takes an event's arguments, for bindings in content
+    // on events of the same argument list:
+    //   .listener("spawnBlood", &PlayerHealth::spawnBlood)
+    template <class... Args>
+    Registration& listener(std::string name, void (T::*fn)(Args...)) {
+        OperationInfo info;
+        info.name = std::move(name);
+        info.call = [opName = info.name](Component& c, const Value&) { reportCallWithoutEventArguments(c, opName); };
+        info.eventSignature = typeid(EventSignature<Args...>);
+        info.callWithEventArguments = [fn](Component& c, const void* const* args) {
+            callWith(static_cast<T&>(c), fn, args, std::index_sequence_for<Args...>{});
+        };
+        type_->operations.push_back(std::move(info));
+        return *this;
+    }
+
     // Adds run-time state to the state dump.
     template <class F>
     Registration& state(F fn) {
@@ -102,6 +133,11 @@ public:
     }
 
 private:
+    template <class... Args, size_t... I>
+    static void callWith(T& target, void (T::*fn)(Args...), const void* const* args, std::index_sequence<I...>) {
+        (target.*fn)(*static_cast<std::remove_reference_t<Args>*>(const_cast<void*>(args[I]))...);
+    }
+
     template <class Arg>
     static Arg valueAs(const Value& v) {
         if (const Arg* a = std::get_if<Arg>(&v)) return *a;

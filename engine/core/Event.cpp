@@ -4,9 +4,11 @@
 
 namespace engine {
 
-void BoundCall::call() const {
+void BoundCall::call(const void* const* eventArguments) const {
     Component* c = target.get();
-    if (c && operation) operation->call(*c, argument);
+    if (!c || !operation) return;
+    if (operation->takesEventArguments() && eventArguments) operation->callWithEventArguments(*c, eventArguments);
+    else operation->call(*c, argument);
 }
 
 }  // namespace engine

@@ -1,6 +1,10 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <tuple>
+#include <type_traits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,13 +17,22 @@ namespace engine {
 class Component;
 struct OperationInfo;
 
+// Identifies an argument list, so a binding can be checked against the
+// event it is bound to: EventSignature<RagdollLimb&, const Collision2D&>
+// is the list of any event or listener that takes a limb and a contact.
+template <class... Args>
+using EventSignature = std::tuple<std::remove_cvref_t<Args>*...>;
+
 // A call bound in content: an operation of a component on some object,
-// with a fixed argument.
+// with a fixed argument, or, for a listener operation, with the arguments
+// of the event that raises it.
 struct BoundCall {
     Ref<Component> target;
     const OperationInfo* operation = nullptr;
     Value argument;
-    void call() const;
+    // eventArguments: one pointer per argument of the raising event (read
+    // only by listener operations, whose list was checked at binding).
+    void call(const void* const* eventArguments = nullptr) const;
 };
 
 // An event with listeners added at run time (removable) and listeners bound
@@ -53,7 +66,10 @@ public:
                 fn(args...);
             }
         }
-        for (const BoundCall& b : bound_) b.call();
+        if (!bound_.empty()) {
+            const std::array<const void*, sizeof...(Args)> pointers{static_cast<const void*>(std::addressof(args))...};
+            for (const BoundCall& b : bound_) b.call(pointers.data());
+        }
         if (--depth_ == 0) std::erase_if(listeners_, [](const Entry& e) { return !e.fn; });
     }
     size_t runtimeListenerCount() const {

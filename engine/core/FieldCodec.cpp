@@ -49,7 +49,8 @@ std::string objectPathOf(const Component* component) {
 
 FieldValue FieldCodec<Ref<GameObject>>::write(const Ref<GameObject>& r) { return objectPathOf(r.get()); }
 
-bool BoundCallCodec::read(std::vector<BoundCall>& out, const FieldValue& j, LoadContext& ctx) {
+bool BoundCallCodec::read(std::vector<BoundCall>& out, const FieldValue& j, LoadContext& ctx,
+                          std::type_index eventSignature) {
     out.clear();
     if (j.isNull()) return true;
     if (!j.isList()) return ctx.fail("expected a list of bound calls");
@@ -62,6 +63,10 @@ bool BoundCallCodec::read(std::vector<BoundCall>& out, const FieldValue& j, Load
         if (!type) return ctx.fail("unknown component '" + e["component"].text() + "' in bound call");
         const OperationInfo* op = type->operation(e["op"].text());
         if (!op) return ctx.fail("'" + type->name + "' has no operation '" + e["op"].text() + "'");
+        if (op->takesEventArguments() && op->eventSignature != eventSignature)
+            return ctx.fail("'" + type->name + "." + op->name + "' takes arguments this event does not carry");
+        if (op->takesEventArguments() && e.has("arg"))
+            return ctx.fail("'" + type->name + "." + op->name + "' takes the event's arguments, not an \"arg\"");
         BoundCall& call = out[i];
         call.operation = op;
         if (e.has("arg")) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <type_traits>
+#include <typeindex>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -155,8 +156,12 @@ struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
 
 // Calls bound in content:
 //   [{"target": "Canvas/Menu", "component": "MenuScript", "op": "play", "arg": 2}]
+// A listener operation (registered with Registration::listener) takes the
+// event's own arguments and no "arg"; its argument list must be the
+// event's (eventSignature), or the binding is refused.
 struct BoundCallCodec {
-    static bool read(std::vector<BoundCall>& out, const FieldValue& j, LoadContext& ctx);
+    static bool read(std::vector<BoundCall>& out, const FieldValue& j, LoadContext& ctx,
+                     std::type_index eventSignature);
     static FieldValue write(const std::vector<BoundCall>& calls);
 };
 
@@ -164,7 +169,7 @@ template <class... Args>
 struct FieldCodec<Event<Args...>> {
     static const char* typeName() { return "event"; }
     static bool read(Event<Args...>& out, const FieldValue& j, LoadContext& ctx) {
-        return BoundCallCodec::read(out.boundCalls(), j, ctx);
+        return BoundCallCodec::read(out.boundCalls(), j, ctx, typeid(EventSignature<Args...>));
     }
     static FieldValue write(const Event<Args...>& e) { return BoundCallCodec::write(e.boundCalls()); }
 };

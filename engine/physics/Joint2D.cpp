@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/physics/PoseCache.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/World2D.h"
@@ -43,6 +44,11 @@ void Joint2D::setAutoConfigureConnectedAnchor(bool on) {
 void Joint2D::setEnableCollision(bool on) {
     enableCollision_ = on;
     remake();
+}
+
+void Joint2D::detach() {
+    setEnabled(false);
+    gameObject().runtime().destroy(this);
 }
 
 void Joint2D::onEnable() { build(); }

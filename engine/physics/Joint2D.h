@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/core/Vec2.h"
@@ -22,12 +23,25 @@ struct BodySlot;
 // made at run time holds the bodies where they are. Setters remake the joint.
 // When the connected body is destroyed the joint lets go (until a new
 // connected body is set).
+//
+// Joints made at run time: attach adds one to an object that has its body
+// and holds from the next physics step; detach lets go at once and removes
+// the component at the end of the frame. A joint never outlives either
+// body or the world: it lets go when one of them is destroyed or the scene
+// unloads.
 class Joint2D : public Component {
 public:
     static constexpr int executionOrder = -90;
 
     Joint2D();
     ~Joint2D() override;
+
+    // Adds a joint of kind J to the object, tying its body to connected
+    // (or, when null, to the world point where the anchor lies now).
+    template <class J>
+    static J* attach(GameObject& object, Rigidbody2D* connected);
+    // Lets go now and removes this component at the end of the frame.
+    void detach();
 
     Rigidbody2D* connectedBody() const { return connectedBody_.get(); }
     void setConnectedBody(Rigidbody2D* body);
@@ -89,5 +103,12 @@ private:
     bool connectedLost_ = false;
     bool registeredInWorld_ = false;
 };
+
+template <class J>
+J* Joint2D::attach(GameObject& object, Rigidbody2D* connected) {
+    J* joint = object.addComponent<J>();
+    if (connected) joint->setConnectedBody(connected);
+    return joint;
+}
 
 }  // namespace engine

@@ -34,6 +34,7 @@ const auto reg = Renderer::sortingFields(registerComponent<ParticleSystem>("Part
                      .field("angle", &ParticleSystem::angle)
                      .field("radius", &ParticleSystem::radius)
                      .field("collision", &ParticleSystem::collision)
+                     .field("collidesWith", &ParticleSystem::collidesWith)
                      .field("endSize", &ParticleSystem::endSize)
                      .field("endAlpha", &ParticleSystem::endAlpha)
                      .field("onParticleStrike", &ParticleSystem::onParticleStrike)
@@ -154,8 +155,9 @@ void ParticleSystem::simulate(float dt) {
             p.velocity += gravity * dt;
             const Vec2 next = p.position + p.velocity * dt;
             Vec2 hit;
-            if (collide && query(p.position, next, hit)) {
-                strikes_.push_back(hit);
+            GameObject* struck = collide ? query(p.position, next, collidesWith, hit) : nullptr;
+            if (struck) {
+                strikes_.push_back({struck, hit});
                 alive = false;
             }
             p.position = next;
@@ -167,7 +169,9 @@ void ParticleSystem::simulate(float dt) {
             particles_.pop_back();
         }
     }
-    for (Vec2 point : strikes_) onParticleStrike.invoke(point);
+    // Objects are destroyed only at the end of the frame, so each struck
+    // one is still there.
+    for (const Strike& s : strikes_) onParticleStrike.invoke(*s.object, s.point);
 }
 
 void ParticleSystem::draw(Painter& painter, const Affine2& worldToPixels) {

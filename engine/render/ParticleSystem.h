@@ -6,6 +6,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Event.h"
 #include "engine/core/FieldCodec.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/Vec2.h"
 #include "engine/render/FloatRange.h"
 #include "engine/render/Renderer.h"
@@ -28,12 +29,15 @@ struct FieldCodec<ParticleShape> {
 // they stand still while paused). Bursts are emitted when the system plays;
 // rateOverTime emits continuously for duration seconds, or forever when
 // looping. With collision on, each particle asks the collision query for a
-// hit on the way of its step; a hit ends the particle and raises
-// onParticleStrike with the point (colour splats listen to it).
+// shape of the collidesWith layers on the way of its step; a hit ends the
+// particle and raises onParticleStrike with the object struck and the
+// point (colour splats listen to it).
 class ParticleSystem : public Renderer {
 public:
-    // Set by the physics side: true with the first point hit between from and to.
-    using CollisionQuery = std::function<bool(Vec2 from, Vec2 to, Vec2& hitPoint)>;
+    // Set by the engine's assembly to a 2D line cast: the object of the
+    // first shape of those layers between from and to, with the point hit,
+    // or nullptr.
+    using CollisionQuery = std::function<GameObject*(Vec2 from, Vec2 to, LayerMask layers, Vec2& hitPoint)>;
     static void setCollisionQuery(CollisionQuery query);
 
     float duration = 1.0f;
@@ -53,11 +57,13 @@ public:
     float angle = 25.0f;
     float radius = 0.1f;
     bool collision = false;
+    LayerMask collidesWith = LayerMask::defaultQuery();
     // Size and opacity at the end of a particle's life, as factors of the start.
     float endSize = 1.0f;
     float endAlpha = 1.0f;
 
-    Event<Vec2> onParticleStrike;
+    // The object struck and the point, in world units.
+    Event<GameObject&, Vec2> onParticleStrike;
 
     ParticleSystem();
 
@@ -90,7 +96,11 @@ private:
     void simulate(float dt);
 
     std::vector<Particle> particles_;
-    std::vector<Vec2> strikes_;
+    struct Strike {
+        GameObject* object;
+        Vec2 point;
+    };
+    std::vector<Strike> strikes_;
     bool emitting_ = false;
     float time_ = 0.0f;
     float emitCarry_ = 0.0f;

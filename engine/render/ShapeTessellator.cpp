@@ -27,6 +27,20 @@ int circleSegments(float pixelRadius) {
     return std::clamp(int(std::ceil(2.0f * math::kPi / step)), 8, kMaxCircleSegments);
 }
 
+struct Box {
+    Vec2 lo{math::kInfinity, math::kInfinity};
+    Vec2 hi{-math::kInfinity, -math::kInfinity};
+};
+
+Box boxOf(const Vec2* begin, const Vec2* end) {
+    Box box;
+    for (const Vec2* p = begin; p != end; ++p) {
+        box.lo = {std::min(box.lo.x, p->x), std::min(box.lo.y, p->y)};
+        box.hi = {std::max(box.hi.x, p->x), std::max(box.hi.y, p->y)};
+    }
+    return box;
+}
+
 // Small deterministic generator for blob outlines (splitmix64).
 class SeedStream {
 public:
@@ -79,7 +93,7 @@ void ShapeTessellator::append(const Shape& shape, Vec2 size, const Affine2& toPi
             out.close();
             break;
         case ShapeKind::Blob:
-            appendBlob(shape.seed, {halfW * 2.0f, halfH * 2.0f}, out);
+            appendBlob(shape.seed, {halfW * 2.0f, halfH * 2.0f}, pixelScale, out);
             break;
     }
     out.transform(toPixels, from);
@@ -143,11 +157,15 @@ void ShapeTessellator::appendCapsule(float halfW, float halfH, float pixelScale,
     out.close();
 }
 
-void ShapeTessellator::appendBlob(int seed, Vec2 size, Path& out) {
+void ShapeTessellator::appendBlob(int seed, Vec2 size, float pixelScale, Path& out) {
     const Outline& outline = blob(seed);
+    const float scale = std::max(std::fabs(size.x), std::fabs(size.y)) * pixelScale;
     uint32_t begin = 0;
-    for (uint32_t end : outline.ends) {
-        for (uint32_t i = begin; i < end; ++i) out.add(Vec2::scale(outline.points[i], size));
+    for (size_t loop = 0; loop < outline.ends.size(); ++loop) {
+        const uint32_t end = outline.ends[loop];
+        const uint32_t segments = uint32_t(circleSegments(outline.radii[loop] * scale));
+        const uint32_t stride = (end - begin + segments - 1) / segments;
+        for (uint32_t i = begin; i < end; i += stride) out.add(Vec2::scale(outline.points[i], size));
         out.close();
         begin = end;
     }
@@ -187,14 +205,16 @@ const ShapeTessellator::Outline& ShapeTessellator::blob(int seed) {
         }
         o.ends.push_back(uint32_t(o.points.size()));
     }
-    Vec2 lo{math::kInfinity, math::kInfinity}, hi{-math::kInfinity, -math::kInfinity};
-    for (Vec2 p : o.points) {
-        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-    }
-    const Vec2 mid = (lo + hi) * 0.5f;
-    const Vec2 extent = hi - lo;
+    const Box all = boxOf(o.points.data(), o.points.data() + o.points.size());
+    const Vec2 mid = (all.lo + all.hi) * 0.5f;
+    const Vec2 extent = all.hi - all.lo;
     for (Vec2& p : o.points) p = {(p.x - mid.x) / extent.x, (p.y - mid.y) / extent.y};
+    uint32_t begin = 0;
+    for (uint32_t end : o.ends) {
+        const Box loop = boxOf(o.points.data() + begin, o.points.data() + end);
+        o.radii.push_back(0.5f * std::max(loop.hi.x - loop.lo.x, loop.hi.y - loop.lo.y));
+        begin = end;
+    }
     return o;
 }
 

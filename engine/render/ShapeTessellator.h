@@ -27,12 +27,16 @@ private:
     struct Outline {
         std::vector<Vec2> points;  // in the unit box [-0.5, 0.5]^2
         std::vector<uint32_t> ends;
+        // Half the larger side of each loop's bounding box, in the unit box.
+        std::vector<float> radii;
     };
 
     void addArc(Vec2 centre, Vec2 radii, float fromRad, float toRad, float pixelRadius, Path& out) const;
     void appendRoundedRectangle(float halfW, float halfH, float radius, float pixelScale, Path& out) const;
     void appendCapsule(float halfW, float halfH, float pixelScale, Path& out) const;
-    void appendBlob(int seed, Vec2 size, Path& out);
+    // Small blobs (a splat a few pixels wide) take every n-th point of the
+    // outline, as many as a circle of each loop's size on screen needs.
+    void appendBlob(int seed, Vec2 size, float pixelScale, Path& out);
     const Outline& blob(int seed);
 
     std::unordered_map<int, Outline> blobs_;

@@ -11,12 +11,15 @@
 #include "engine/input/InputTimeline.h"
 #include "engine/input/TouchMode.h"
 #include "engine/nav/PathService.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/physics/PhysicsWorld3D.h"
 #include "engine/platform/HostInbox.h"
 #include "engine/platform/MemorySettingsStore.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/ColorOverlay.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/Window.h"
@@ -58,7 +61,16 @@ std::unique_ptr<EngineSystems> EngineSystems::create(Runtime& runtime, const Eng
     s->physics3d_ = std::make_unique<PhysicsWorld3D>(runtime);
     // So does the path service; its worker searches while the frames go on.
     s->paths_ = std::make_unique<PathService>(runtime);
+    ParticleSystem::setCollisionQuery(strikeScenery);
     return s;
+}
+
+// Particles that collide strike the 2D shapes of the scene.
+GameObject* EngineSystems::strikeScenery(Vec2 from, Vec2 to, LayerMask layers, Vec2& hitPoint) {
+    const RaycastHit2D hit = Physics2D::linecast(from, to, layers);
+    if (!hit) return nullptr;
+    hitPoint = hit.point;
+    return &hit.collider->gameObject();
 }
 
 bool EngineSystems::openInput(const EngineSystemsOptions& options, std::string& error) {
@@ -80,6 +92,7 @@ bool EngineSystems::openInput(const EngineSystemsOptions& options, std::string& 
 
 EngineSystems::~EngineSystems() {
     paths_.reset();
+    ParticleSystem::setCollisionQuery(nullptr);
     physics3d_.reset();
     physics2d_.reset();
     runtime_.removeSystem(&HostInbox::instance());

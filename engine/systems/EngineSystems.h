@@ -3,11 +3,14 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/LayerMask.h"
+#include "engine/core/Vec2.h"
 #include "engine/platform/DataDir.h"
 
 namespace engine {
 
 class AudioSystem;
+class GameObject;
 class ColorOverlay;
 class InputSystem;
 class InputTimeline;
@@ -74,6 +77,7 @@ public:
 
 private:
     explicit EngineSystems(Runtime& runtime);
+    static GameObject* strikeScenery(Vec2 from, Vec2 to, LayerMask layers, Vec2& hitPoint);
     bool openInput(const EngineSystemsOptions& options, std::string& error);
 
     Runtime& runtime_;

@@ -63,7 +63,8 @@ const bool PlayerHealth::registered_ = [] {
         .op("takeDamagePunch", &PlayerHealth::takeDamagePunch)
         .op("deadCheck", &PlayerHealth::deadCheck)
         .op("reborn", &PlayerHealth::reborn)
-        .op("diexplode", &PlayerHealth::diexplode);
+        .op("diexplode", &PlayerHealth::diexplode)
+        .listener("spawnBlood", &PlayerHealth::spawnBlood);
     return true;
 }();
 

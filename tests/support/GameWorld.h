@@ -37,6 +37,9 @@ struct GameWorldOptions {
     uint64_t seed = 7;
     // Adds a headless renderer, for what reads sprites or the screen.
     bool render = false;
+    // Its size in pixels.
+    int renderWidth = 640;
+    int renderHeight = 360;
 };
 
 class GameWorld {
@@ -109,8 +112,8 @@ private:
         engine::EngineSystemsOptions systems;
         systems.contentDir = options.contentDir;
         systems.drawHeadless = options.render;
-        systems.headlessWidth = 640;
-        systems.headlessHeight = 360;
+        systems.headlessWidth = options.renderWidth;
+        systems.headlessHeight = options.renderHeight;
         std::string error;
         return engine::EngineSystems::create(runtime, systems, error);
     }

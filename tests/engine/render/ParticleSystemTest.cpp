@@ -28,15 +28,16 @@ protected:
         system->shape = ParticleShape::Circle;
         system->gravityModifier = 1.0f;
         system->collision = true;
-        system->onParticleStrike.addListener([this](Vec2 p) { strikes.push_back(p); });
+        system->onParticleStrike.addListener([this](GameObject&, Vec2 p) { strikes.push_back(p); });
     }
     ~Particles() override { ParticleSystem::setCollisionQuery(nullptr); }
 
-    static void floorAtZero() {
-        ParticleSystem::setCollisionQuery([](Vec2 from, Vec2 to, Vec2& hit) {
-            if (from.y < 0.0f || to.y >= 0.0f) return false;
+    void floorAtZero() {
+        GameObject* floor = &system->gameObject();
+        ParticleSystem::setCollisionQuery([floor](Vec2 from, Vec2 to, LayerMask, Vec2& hit) -> GameObject* {
+            if (from.y < 0.0f || to.y >= 0.0f) return nullptr;
             hit = Vec2::lerp(from, to, from.y / (from.y - to.y));
-            return true;
+            return floor;
         });
     }
     void run(float seconds) {

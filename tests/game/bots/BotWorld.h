@@ -4,6 +4,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <utility>
 
 #include "engine/core/ProjectSettings.h"
 #include "engine/core/Random.h"
@@ -25,6 +26,7 @@ using game_test::kDuelArenas;
 class BotWorld : public game_test::GameWorld {
 public:
     explicit BotWorld(const std::string& contentDir = repositoryContent()) : GameWorld({.contentDir = contentDir}) {}
+    explicit BotWorld(game_test::GameWorldOptions options) : GameWorld(std::move(options)) {}
 
     bool open(const std::string& scene, uint64_t seed = 7) {
         engine::Random::seed(seed);

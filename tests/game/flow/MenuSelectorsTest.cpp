@@ -57,8 +57,8 @@ TEST_F(MenuSelectors, WeaponPagesStoreTheSpawnersNumberOfTheGun) {
     StoredSettings::GunSelect.write(4);
     world.press(kMenu + "MainPanel/WeaponsButton");
     EXPECT_EQ(world.stored("GunSelect", -1), 0);
-    const char* guns[] = {"gun_rifle", "gun_pistol", "gun_sniper", "gun_rocket", "gun_shotgun"};
-    for (int n = 1; n <= 5; ++n) {
+    const char* guns[] = {"gun_rifle", "gun_pistol", "gun_sniper", "gun_rocket", "gun_shotgun", "kit_blades"};
+    for (int n = 1; n <= 6; ++n) {
         world.press(kMenu + kWeapons + "NextButton");
         EXPECT_EQ(world.stored("GunSelect", -1), n);
         const auto* picture = world.find(kMenu + kWeapons + "WeaponSelector/Page" + std::to_string(n) + "/Gun/Still")
