@@ -31,7 +31,7 @@ const bool ColorSplatSystem::registered_ = [] {
         .listener("doColorSplat", &ColorSplatSystem::doColorSplat)
         .listener("doSplat", &ColorSplatSystem::doSplat)
         .listener("rockcol", &ColorSplatSystem::rockcol)
-        .state([](const ColorSplatSystem& s) { return nlohmann::json{{"bursts", s.burstCount()}}; });
+        .state([](const ColorSplatSystem& s) { return engine::FieldValue::record({{"bursts", int(s.burstCount())}}); });
     return true;
 }();
 

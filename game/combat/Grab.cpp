@@ -26,11 +26,11 @@ constexpr std::pair<std::string_view, Grab::GrabMode> kModeNames[] = {
 
 }  // namespace
 
-bool engine::FieldCodec<Grab::GrabMode>::read(Grab::GrabMode& out, const nlohmann::json& j, LoadContext& ctx) {
+bool engine::FieldCodec<Grab::GrabMode>::read(Grab::GrabMode& out, const FieldValue& j, LoadContext& ctx) {
     return EnumCodec{kModeNames}.read(out, j, ctx);
 }
 
-nlohmann::json engine::FieldCodec<Grab::GrabMode>::write(Grab::GrabMode mode) { return EnumCodec{kModeNames}.write(mode); }
+engine::FieldValue engine::FieldCodec<Grab::GrabMode>::write(Grab::GrabMode mode) { return EnumCodec{kModeNames}.write(mode); }
 
 const bool Grab::registered_ = [] {
     engine::registerComponent<Grab>("Grab")

@@ -63,6 +63,6 @@ private:
 template <>
 struct engine::FieldCodec<Grab::GrabMode> {
     static const char* typeName() { return "grab mode"; }
-    static bool read(Grab::GrabMode& out, const nlohmann::json& j, LoadContext& ctx);
-    static nlohmann::json write(Grab::GrabMode mode);
+    static bool read(Grab::GrabMode& out, const FieldValue& j, LoadContext& ctx);
+    static FieldValue write(Grab::GrabMode mode);
 };
