@@ -23,6 +23,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProjectSettings.h"
+#include "engine/data/StringTable.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/data/Content.h"
@@ -122,13 +123,15 @@ int App::checkContent() {
     engine::Runtime scratch;
     std::vector<std::string> errors;
     if (content_->checkAll(scratch, errors)) ArenaCheck::run(*content_, errors);
-    for (const auto& e : errors) std::fprintf(stderr, "stickduel: %s\n", e.c_str());
     // These report their own problems in the log.
     const std::string dir = content_->folder().generic_string();
     engine::InputSystem input;
     engine::AudioSystem audio;
     engine::AnimationLibrary::instance().setContentDir(dir);
+    std::string stringsProblem;
+    if (!engine::StringTable::current().load(dir, stringsProblem)) errors.push_back(stringsProblem);
     bool dataOk = input.loadBindings(dir) & audio.loadSounds(dir) & engine::AnimationLibrary::instance().checkAll();
+    for (const auto& e : errors) std::fprintf(stderr, "stickduel: %s\n", e.c_str());
     if (!errors.empty() || !dataOk) return 2;
     std::printf("content ok: %s\n", content_->folder().generic_string().c_str());
     return 0;
@@ -203,6 +206,8 @@ bool App::applySettings(std::string& error) {
         }
         storeSetting(systems_->settings(), key, value);
     }
+    // A language given on the command line counts from the first frame.
+    engine::StringTable::current().followSettings(systems_->settings());
     return true;
 }
 

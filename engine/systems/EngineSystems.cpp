@@ -6,7 +6,9 @@
 #include "engine/anim/ScreenFlash.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/ProjectSettings.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/data/StringTable.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/InputTimeline.h"
 #include "engine/input/TouchMode.h"
@@ -35,6 +37,9 @@ std::unique_ptr<EngineSystems> EngineSystems::create(Runtime& runtime, const Eng
     if (options.dataDir) s->settings_ = openSettingsStore(*options.dataDir);
     else s->settings_ = std::make_unique<MemorySettingsStore>();
     Settings::setStore(s->settings_.get());
+    std::string stringsProblem;
+    if (!StringTable::current().load(options.contentDir, stringsProblem)) Log::error(stringsProblem);
+    StringTable::current().followSettings(*s->settings_);
 
     if (options.window) s->render_ = RenderSystem::createWindow();
     if (!s->render_) s->render_ = RenderSystem::createHeadless(options.headlessWidth, options.headlessHeight);

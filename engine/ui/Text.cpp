@@ -3,19 +3,34 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/data/StringTable.h"
 #include "engine/render/Painter.h"
 
 namespace engine {
 namespace {
 
 const auto reg = Graphic::graphicFields(registerComponent<Text>("Text"))
+                     .field("key", &Text::key)
                      .field("text", &Text::text)
                      .field("fontSize", &Text::fontSize)
                      .field("alignment", &Text::alignment);
 
 }  // namespace
 
+void Text::setText(std::string value) {
+    key.clear();
+    text = std::move(value);
+}
+
+void Text::resolveKey() {
+    const StringTable& table = StringTable::current();
+    if (key.empty() || resolvedRevision_ == table.revision()) return;
+    text = table.text(key);
+    resolvedRevision_ = table.revision();
+}
+
 void Text::draw(Painter& painter, const UiNode& node) {
+    resolveKey();
     if (text.empty() || !std::isfinite(fontSize) || fontSize <= 0.0f) return;
     const float scale = node.canvasScale;
     const int pixelSize = int(std::lround(std::min(fontSize * scale, 1024.0f)));

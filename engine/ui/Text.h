@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "engine/render/TextAlignment.h"
@@ -10,18 +11,27 @@ namespace engine {
 // A text label in its rectangle. fontSize is in canvas units, so labels
 // scale with the canvas. The layout is kept and redone only when the text,
 // size, rectangle or alignment change. Labels catch no pointer events
-// unless raycastTarget is set.
+// unless raycastTarget is set. A label that names a key (a key of the
+// current StringTable) shows that key's text in the current language, read
+// again only when the language changes; code that sets text clears key.
 class Text : public Graphic {
 public:
+    std::string key;
     std::string text;
     float fontSize = 32.0f;
     TextAlignment alignment = TextAlignment::UpperLeft;
 
     Text() { raycastTarget = false; }
+    // Shows a text of its own, no longer the key's.
+    void setText(std::string value);
+    void awake() override { resolveKey(); }
     void draw(Painter& painter, const UiNode& node) override;
 
 private:
+    void resolveKey();
+
     TextLayout layout_;
+    std::uint32_t resolvedRevision_ = 0;
 };
 
 }  // namespace engine

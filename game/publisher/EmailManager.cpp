@@ -1,6 +1,7 @@
 #include "game/publisher/EmailManager.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/data/StringTable.h"
 #include "engine/platform/HostBridge.h"
 #include "game/publisher/PublisherConfig.h"
 #include "game/publisher/UiBindings.h"
@@ -28,5 +29,5 @@ void EmailManager::setEmail(std::string value) {
         hideOnMinusOne(value);
         return;
     }
-    EmailNum.set("客服邮箱：" + value + "@" + publisher::PublisherConfig::current().serviceMailDomain);
+    EmailNum.set(engine::StringTable::current().text("home.service_mail_line") + value + "@" + publisher::PublisherConfig::current().serviceMailDomain);
 }

@@ -26,7 +26,7 @@ void EngineUiBindings::install() {
             engine::Log::error("publisher: label " + go.path() + " has no Text to show \"" + text + "\"");
             return;
         }
-        label->text = text;
+        label->setText(text);
     };
 }
 

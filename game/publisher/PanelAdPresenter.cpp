@@ -19,11 +19,11 @@ constexpr int kAboveEveryScreen = 1000;
 
 const char* kindLine(engine::AdPresenter::Kind kind) {
     switch (kind) {
-        case engine::AdPresenter::Kind::Custom: return "自定义广告";
-        case engine::AdPresenter::Kind::Reward: return "激励视频广告";
-        case engine::AdPresenter::Kind::Video: return "视频广告";
+        case engine::AdPresenter::Kind::Custom: return "ad.custom";
+        case engine::AdPresenter::Kind::Reward: return "ad.reward";
+        case engine::AdPresenter::Kind::Video: return "ad.video";
     }
-    return "广告";
+    return "ad.title";
 }
 
 engine::GameObject* element(engine::GameObject& parent, const std::string& name, engine::Vec2 position,
@@ -35,9 +35,9 @@ engine::GameObject* element(engine::GameObject& parent, const std::string& name,
     return go;
 }
 
-void label(engine::GameObject& go, const std::string& text, float size) {
+void label(engine::GameObject& go, const std::string& key, float size) {
     auto* t = go.addComponent<engine::Text>();
-    t->text = text;
+    t->key = key;
     t->fontSize = size;
     t->alignment = engine::TextAlignment::MiddleCenter;
     t->color = engine::Color::white();
@@ -53,13 +53,13 @@ void PanelAdPresenter::show(Kind kind, std::function<void()> onClosed) {
     // The backdrop catches every pointer, so the screen below stays untouched.
     root->addComponent<engine::Image>()->color = engine::Color::fromHex(0x101820F0);
 
-    label(*element(*root, "Title", {0.0f, 220.0f}, {1600.0f, 200.0f}), "广告", 150.0f);
+    label(*element(*root, "Title", {0.0f, 220.0f}, {1600.0f, 200.0f}), "ad.title", 150.0f);
     label(*element(*root, "Kind", {0.0f, 40.0f}, {1600.0f, 100.0f}), kindLine(kind), 64.0f);
 
     engine::GameObject* close = element(*root, "Close", {0.0f, -240.0f}, {460.0f, 130.0f});
     close->addComponent<engine::Image>()->color = engine::Color::fromHex(0xE53935FF);
     auto* button = close->addComponent<engine::Button>();
-    label(*element(*close, "Label", {}, {460.0f, 130.0f}), "关闭", 56.0f);
+    label(*element(*close, "Label", {}, {460.0f, 130.0f}), "ad.close", 56.0f);
 
     // The panel goes at the end of the frame: the first click closes it, later ones do nothing.
     button->onClick.addListener(

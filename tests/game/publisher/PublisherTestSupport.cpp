@@ -8,6 +8,7 @@
 #include <ctime>
 
 #include "engine/core/Time.h"
+#include "engine/data/StringTable.h"
 #include "engine/platform/HostInbox.h"
 
 namespace pubtest {
@@ -81,6 +82,16 @@ std::string FakeUi::text(engine::GameObject* label) const {
 bool FakeUi::interactable(engine::GameObject* button) const {
     auto it = interactable_.find(button);
     return it == interactable_.end() || it->second;
+}
+
+ChineseStrings::ChineseStrings() : before(engine::StringTable::current().language()) {
+    std::string error;
+    EXPECT_TRUE(engine::StringTable::current().load(SD_SOURCE_DIR "/content", error)) << error;
+    engine::StringTable::current().setLanguage("zh");
+}
+
+ChineseStrings::~ChineseStrings() {
+    if (!before.empty()) engine::StringTable::current().setLanguage(before);
 }
 
 PublisherTest::PublisherTest() {

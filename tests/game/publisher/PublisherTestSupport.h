@@ -87,6 +87,14 @@ public:
 
 // A runtime with its own memory store, recording host and scene loads, and
 // the log captured. Restores every global it changes.
+// The game's string table in Chinese while it lives: the publisher's
+// screens are checked against their Chinese texts.
+struct ChineseStrings {
+    ChineseStrings();
+    ~ChineseStrings();
+    std::string before;
+};
+
 class PublisherTest : public ::testing::Test {
 protected:
     PublisherTest();
@@ -96,6 +104,7 @@ protected:
     void runSeconds(double seconds);
 
     LogCapture log;
+    ChineseStrings chinese;
     engine::MemorySettingsStore store;
     RecordingHost host;
     RecordingScenes scenes;

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/data/Content.h"
+#include "engine/data/StringTable.h"
 #include "engine/platform/DesktopHost.h"
 #include "engine/platform/HeadlessAdPresenter.h"
 #include "engine/platform/HostBridge.h"
@@ -59,6 +60,7 @@ protected:
         options.headlessHeight = 540;
         systems = engine::EngineSystems::create(rt, options, error);
         EXPECT_NE(systems, nullptr) << error;
+        engine::StringTable::current().setLanguage("zh");
         render = &systems->render();
         publisher::PublisherConfig::setCurrent(
             publisher::PublisherConfig::load(SD_SOURCE_DIR "/content/publisher.json"));
