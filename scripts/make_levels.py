@@ -13,6 +13,9 @@ from pathlib import Path
 SCENES = Path(__file__).resolve().parent.parent / "content" / "scenes"
 FLOOR = -8.0
 START = -14.0
+# From this level on every second enemy also carries a knife on its free
+# hand, on its side's shot layer so it cuts the player and not itself.
+BLADES_FROM = 17
 
 
 def box(name, x, y, w, h, color, tag="Environment", layer="Ground", order=5):
@@ -130,10 +133,14 @@ class Course:
     def enemy(self):
         name = "voyvoda2" if self.enemies == 0 else "voyvoda2 (%d)" % self.enemies
         health = 60 + 10 * self.level
+        overrides = {".": {"components": {
+            "EnemyHealth": {"health": health, "healthreturn": health},
+            "AIBehaviourScript": {"targetint": self.rng.choice([1, 2])}}}}
+        if self.level >= BLADES_FROM and self.enemies % 2 == 1:
+            overrides["Root/LowerArmL"] = {"children": [
+                {"template": "blade_knife", "name": "Knife", "layer": "BulletPlayer2"}]}
         self.objects.append({"template": "voyvoda2", "name": name, "position": [self.x + 2.0, FLOOR],
-                             "overrides": {".": {"components": {
-                                 "EnemyHealth": {"health": health, "healthreturn": health},
-                                 "AIBehaviourScript": {"targetint": self.rng.choice([1, 2])}}}}})
+                             "overrides": overrides})
         self.enemies += 1
         self.x += 4.0
 
@@ -192,7 +199,11 @@ def level_scene(level):
         for i, x in enumerate(range(20, int(end) - 10, 30)):
             c.objects.append({"template": "hazard_lightning_strikes", "name": "Storm%d" % i,
                               "position": [x, FLOOR + 9.0], "overrides": {".": {"components": {
-                                  "LightningStrikes": {"spanStart": [0, 30], "spanEnd": [1, 30]}}}}})
+                                  "LightningStrikes": {"strike": "hazard_lightning_level",
+                                                       "spanStart": [0, 30], "spanEnd": [1, 30],
+                                                       "onStrike": [{"target": "/GameManagement",
+                                                                     "component": "GameManagement",
+                                                                     "op": "lightningsound"}]}}}}})
     c.objects.append(box("WallStart", START - 1.0, FLOOR + 10.0, 2.0, 26.0, "#4E342E", layer="Wall"))
     c.objects.append(box("WallEnd", end + 1.0, FLOOR + 10.0, 2.0, 26.0, "#4E342E", layer="Wall"))
     c.objects.append({"name": "Goal", "position": [goal_x, FLOOR + 2.0], "components": [

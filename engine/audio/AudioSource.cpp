@@ -15,7 +15,11 @@ static const auto reg = registerComponent<AudioSource>("AudioSource")
                             .op("Play", &AudioSource::play)
                             .op("Pause", &AudioSource::pause)
                             .op("UnPause", &AudioSource::unPause)
-                            .op("Stop", &AudioSource::stop);
+                            .op("Stop", &AudioSource::stop)
+                            .state([](const AudioSource& source) {
+                                return FieldValue::record(
+                                    {{"playing", source.isPlaying()}, {"oneShotsPlayed", source.oneShotsPlayed()}});
+                            });
 
 double AudioSource::now() const { return Time::unscaledTime(); }
 
@@ -45,6 +49,7 @@ void AudioSource::playOneShot(std::string_view clipName, float volumeScale) {
     if (id == AudioSystem::kNoClip) return;
     oneShots_[nextOneShot_] = audio.play(id, volume * volumeScale, false);
     nextOneShot_ = (nextOneShot_ + 1) % kOneShots;
+    ++oneShotsPlayed_;
     oneShotsEndAt_ = std::max(oneShotsEndAt_, (paused_ ? pausedAt_ : now()) + audio.clipLength(id));
 }
 

@@ -28,6 +28,9 @@ public:
     // The main clip or a one-shot is sounding (not while paused).
     bool isPlaying() const;
     bool isPaused() const { return paused_; }
+    // One-shots started since creation (found clips only); the state dump
+    // shows it, so a run can tell which sounds a scene made.
+    int oneShotsPlayed() const { return oneShotsPlayed_; }
 
     void onEnable() override;
     void onDisable() override;
@@ -48,6 +51,7 @@ private:
     double oneShotsEndAt_ = -1.0;
     bool playing_ = false;
     bool paused_ = false;
+    int oneShotsPlayed_ = 0;
 };
 
 }  // namespace engine

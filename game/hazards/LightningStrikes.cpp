@@ -11,7 +11,8 @@ const bool LightningStrikes::registered_ = [] {
         .field("minInterval", &LightningStrikes::minInterval)
         .field("maxInterval", &LightningStrikes::maxInterval)
         .field("spanStart", &LightningStrikes::spanStart)
-        .field("spanEnd", &LightningStrikes::spanEnd);
+        .field("spanEnd", &LightningStrikes::spanEnd)
+        .field("onStrike", &LightningStrikes::onStrike);
     return true;
 }();
 
@@ -29,4 +30,5 @@ engine::Routine LightningStrikes::strikeForever() {
 void LightningStrikes::strikeOnce() {
     const engine::Vec2 local = engine::Vec2::lerp(spanStart, spanEnd, engine::Random::value());
     engine::instantiate(strike, transform().transformPoint(local), 0.0f);
+    onStrike.invoke();
 }

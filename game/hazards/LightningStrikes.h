@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Vec2.h"
 #include "engine/data/Template.h"
@@ -7,7 +8,8 @@
 // Makes lightning strike over a span of an arena: every `minInterval` to
 // `maxInterval` seconds of game time, a clone of the strike template (the
 // bolt and its strike area, which thunders and ends itself) lands at a
-// random point between the two ends of the span.
+// random point between the two ends of the span. Each strike raises
+// `onStrike`, so a level can sound its thunder through its own flow.
 class LightningStrikes : public engine::Component {
 public:
     engine::TemplateRef strike;
@@ -17,6 +19,7 @@ public:
     // Ends of the span, in the object's own space.
     engine::Vec2 spanStart{-3.0f, 0.0f};
     engine::Vec2 spanEnd{3.0f, 0.0f};
+    engine::Event<> onStrike;
 
     void start() override;
 

@@ -117,5 +117,19 @@ TEST_F(CampaignFlowRun, ThePlayerStartsAtTheLevelsStartAndPauseFreezes) {
     EXPECT_TRUE(dumpedObject(dump, "PanelsCanvas/PauseCanvas")["activeSelf"].get<bool>());
 }
 
+// The storm's strikes thunder through the level flow: past the spawn sound,
+// the level's own source plays one more sound per strike, and a level
+// without a storm plays nothing more.
+TEST_F(CampaignFlowRun, StrikesThunderThroughTheLevelFlowWhereItStorms) {
+    const auto soundsOf = [](const nlohmann::json& dump) {
+        const nlohmann::json flow = dumpedObject(dump, "GameManagement");
+        for (const auto& c : flow["components"])
+            if (c["type"] == "AudioSource") return c["state"]["oneShotsPlayed"].get<int>();
+        return -1;
+    };
+    EXPECT_EQ(soundsOf(runAndDump("--scene 5 --seconds 12")), 1) << "only the spawn sound";
+    EXPECT_GE(soundsOf(runAndDump("--scene 6 --seconds 12")), 2) << "a strike falls every 4 to 8 s";
+}
+
 }  // namespace
 }  // namespace app_test
