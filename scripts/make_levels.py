@@ -15,7 +15,7 @@ FLOOR = -8.0
 START = -14.0
 # From this level on every second enemy also carries a knife on its free
 # hand, on its side's shot layer so it cuts the player and not itself.
-BLADES_FROM = 17
+BLADES_FROM = 9
 
 
 def box(name, x, y, w, h, color, tag="Environment", layer="Ground", order=5):

@@ -1,8 +1,10 @@
 // The level enemy of a real level scene with its brain and health.
 #include <gtest/gtest.h>
 
+#include "engine/physics/Rigidbody2D.h"
 #include "game/campaign/AIBehaviourScript.h"
 #include "game/health/EnemyHealth.h"
+#include "game/health/PlayerHealth.h"
 #include "tests/support/GameWorld.h"
 
 namespace {
@@ -36,6 +38,33 @@ TEST(LevelEnemy, ALivingEnemyPatrols) {
     const float at = brain->bodytransform->transform().position().x;
     world.run(2.0);
     EXPECT_GT(std::abs(brain->bodytransform->transform().position().x - at), 1.0f);
+}
+
+// A bladed enemy of a later level cuts the player with its knife: the
+// whole enemy is moved so its knife lies on the player's body.
+TEST(LevelEnemy, ABladedEnemysKnifeCutsThePlayer) {
+    GameWorld world;
+    ASSERT_TRUE(world.load("9"));
+    world.run(1.0);
+    engine::GameObject* enemy = world.find("voyvoda2 (1)");
+    engine::GameObject* knife = world.find("voyvoda2 (1)/Root/LowerArmL/Knife");
+    engine::GameObject* player = world.find("Stickman Player(Clone)");
+    ASSERT_TRUE(enemy && knife && player);
+    engine::GameObject* body = world.find("Stickman Player(Clone)/Root/Body");
+    ASSERT_NE(body, nullptr);
+    PlayerHealth* health = player->getComponent<PlayerHealth>();
+    ASSERT_NE(health, nullptr);
+    const float full = health->health;
+    const engine::Vec2 edge = knife->transform().transformPoint({0.0f, -0.52f});
+    const engine::Vec2 offset = body->transform().position() - edge;
+    std::vector<engine::Rigidbody2D*> limbs;
+    enemy->getComponentsInChildren(limbs);
+    for (engine::Rigidbody2D* limb : limbs) {
+        limb->setPosition(limb->position() + offset);
+        limb->setVelocity({});
+    }
+    ASSERT_TRUE(world.runUntil([&] { return health->health < full; }, 1.0)) << "the knife cuts";
+    EXPECT_FLOAT_EQ(health->health, full - health->damageKnife) << "by the knife's damage";
 }
 
 }  // namespace
