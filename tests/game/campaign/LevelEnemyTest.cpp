@@ -11,6 +11,16 @@ namespace {
 
 using game_test::GameWorld;
 
+// Moves every limb of a fighter by the same offset, so its joints hold.
+void moveRig(engine::GameObject& fighter, engine::Vec2 offset) {
+    std::vector<engine::Rigidbody2D*> limbs;
+    fighter.getComponentsInChildren(limbs);
+    for (engine::Rigidbody2D* limb : limbs) {
+        limb->setPosition(limb->position() + offset);
+        limb->setVelocity({});
+    }
+}
+
 TEST(LevelEnemy, ADeadEnemyStaysWhereItIsWhilePatrolling) {
     GameWorld world;
     ASSERT_TRUE(world.load("1"));
@@ -57,14 +67,27 @@ TEST(LevelEnemy, ABladedEnemysKnifeCutsThePlayer) {
     const float full = health->health;
     const engine::Vec2 edge = knife->transform().transformPoint({0.0f, -0.52f});
     const engine::Vec2 offset = body->transform().position() - edge;
-    std::vector<engine::Rigidbody2D*> limbs;
-    enemy->getComponentsInChildren(limbs);
-    for (engine::Rigidbody2D* limb : limbs) {
-        limb->setPosition(limb->position() + offset);
-        limb->setVelocity({});
-    }
+    moveRig(*enemy, offset);
     ASSERT_TRUE(world.runUntil([&] { return health->health < full; }, 1.0)) << "the knife cuts";
     EXPECT_FLOAT_EQ(health->health, full - health->damageKnife) << "by the knife's damage";
 }
 
+// Two enemies walking into each other both turn back at their bumpers.
+TEST(LevelEnemy, TwoEnemiesMeetingBothTurnBack) {
+    GameWorld world;
+    ASSERT_TRUE(world.load("4"));
+    world.run(0.5);
+    engine::GameObject* first = world.find("voyvoda2");
+    engine::GameObject* second = world.find("voyvoda2 (1)");
+    ASSERT_TRUE(first && second);
+    AIBehaviourScript* left = first->getComponent<AIBehaviourScript>();
+    AIBehaviourScript* right = second->getComponent<AIBehaviourScript>();
+    const engine::Vec2 meet = left->bodytransform->transform().position() + engine::Vec2{3.0f, 0.0f};
+    moveRig(*second, meet - right->bodytransform->transform().position());
+    left->targetint = 2;
+    right->targetint = 1;
+    left->keepmoving = right->keepmoving = true;
+    EXPECT_TRUE(world.runUntil([&] { return left->targetint == 1 && right->targetint == 2; }, 4.0))
+        << "the left one turns left, the right one right";
+}
 }  // namespace
