@@ -29,7 +29,8 @@ private:
     int runWindow();
     long frameLimit() const;
     bool autoplayDone() const;
-    void finish();
+    // Ends the run and writes the state dump; false when it cannot be written.
+    bool finish();
 
     AppOptions options_;
     std::unique_ptr<engine::Content> content_;
@@ -37,4 +38,5 @@ private:
     std::unique_ptr<engine::EngineSystems> systems_;
     std::unique_ptr<PublisherServices> publisher_;
     std::unique_ptr<Autoplay> autoplay_;
+    bool screenshotTaken_ = false;
 };

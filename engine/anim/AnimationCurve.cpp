@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/MathUtil.h"
+#include "engine/core/JsonRead.h"
 
 namespace engine {
 namespace {
@@ -98,10 +99,11 @@ bool AnimationCurve::fromJson(const nlohmann::json& j, AnimationCurve& out, std:
     std::vector<std::pair<float, float>> points;
     std::vector<const nlohmann::json*> given;
     for (const auto& k : j["keys"]) {
+        float unused = 0.0f;
         const bool shaped = k.is_array() && (k.size() == 2 || k.size() == 4) &&
-                            std::all_of(k.begin(), k.end(), [](const nlohmann::json& n) { return n.is_number(); });
+                            std::all_of(k.begin(), k.end(), [&](const nlohmann::json& n) { return readFloat(n, unused); });
         if (!shaped) {
-            error = "a curve key is [time, value] or [time, value, inTangent, outTangent]";
+            error = "a curve key is [time, value] or [time, value, inTangent, outTangent], finite numbers";
             return false;
         }
         if (!points.empty() && !(k[0].get<float>() > points.back().first)) {

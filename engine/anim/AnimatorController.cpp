@@ -1,6 +1,7 @@
 #include "engine/anim/AnimatorController.h"
 
 #include <stdexcept>
+#include "engine/core/JsonRead.h"
 
 namespace engine {
 namespace {
@@ -53,8 +54,7 @@ private:
         AnimatorController::State s;
         s.name = name;
         if (j.contains("speed")) {
-            if (!j["speed"].is_number()) fail(where + ".speed", "expected a number");
-            s.speed = j["speed"].get<float>();
+            if (!readFloat(j["speed"], s.speed)) fail(where + ".speed", "expected a finite number");
         }
         if (j.contains("clip")) {
             if (!j["clip"].is_string()) fail(where + ".clip", "expected a clip name");

@@ -1,6 +1,7 @@
 #include "engine/anim/FeedbackEffect.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonRead.h"
 
 namespace engine {
 namespace {
@@ -11,9 +12,9 @@ constexpr std::pair<const char*, Kind> kKinds[] = {
 
 bool number(const nlohmann::json& j, const char* key, float& out, LoadContext& ctx) {
     if (!j.contains(key)) return true;
-    if (!j[key].is_number() || j[key].get<float>() < 0)
-        return ctx.fail(std::string("\"") + key + "\" must be a number, 0 or more");
-    out = j[key].get<float>();
+    float v = 0.0f;
+    if (!readFloat(j[key], v) || v < 0) return ctx.fail(std::string("\"") + key + "\" must be a finite number, 0 or more");
+    out = v;
     return true;
 }
 

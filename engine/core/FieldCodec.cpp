@@ -23,6 +23,18 @@ bool parseHex(const std::string& s, Color& out) {
     return true;
 }
 
+// A bound call's argument: bool, whole number, finite float or text.
+bool readArgument(const nlohmann::json& a, Value& out) {
+    int whole = 0;
+    float number = 0.0f;
+    if (a.is_boolean()) out = a.get<bool>();
+    else if (a.is_string()) out = a.get<std::string>();
+    else if (a.is_number_integer() && readInt(a, whole)) out = whole;
+    else if (a.is_number_float() && readFloat(a, number)) out = number;
+    else return false;
+    return true;
+}
+
 }  // namespace
 
 bool FieldCodec<Color>::read(Color& out, const nlohmann::json& j, LoadContext& ctx) {
@@ -30,8 +42,7 @@ bool FieldCodec<Color>::read(Color& out, const nlohmann::json& j, LoadContext& c
     if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
         float c[4] = {1, 1, 1, 1};
         for (size_t i = 0; i < j.size(); ++i) {
-            if (!j[i].is_number()) return ctx.fail("expected colour channels as numbers");
-            c[i] = j[i].get<float>();
+            if (!readFloat(j[i], c[i])) return ctx.fail("expected colour channels as finite numbers");
         }
         out = {c[0], c[1], c[2], c[3]};
         return true;
@@ -65,14 +76,8 @@ bool BoundCallCodec::read(std::vector<BoundCall>& out, const nlohmann::json& j, 
         if (!op) return ctx.fail("'" + type->name + "' has no operation '" + e["op"].get<std::string>() + "'");
         BoundCall& call = out[i];
         call.operation = op;
-        if (e.contains("arg")) {
-            const auto& a = e["arg"];
-            if (a.is_boolean()) call.argument = a.get<bool>();
-            else if (a.is_number_integer()) call.argument = a.get<int>();
-            else if (a.is_number()) call.argument = a.get<float>();
-            else if (a.is_string()) call.argument = a.get<std::string>();
-            else return ctx.fail("a bound call's \"arg\" must be a bool, number or text");
-        }
+        if (e.contains("arg") && !readArgument(e["arg"], call.argument))
+            return ctx.fail("a bound call's \"arg\" must be a bool, a 32-bit number or a text");
         ctx.deferReference(e["target"].get<std::string>(), [&call, type](GameObject* go, std::string& problem) {
             for (const auto& c : go->components()) {
                 if (c->type() == type) {

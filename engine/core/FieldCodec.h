@@ -8,6 +8,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonRead.h"
 #include "engine/core/LoadContext.h"
 #include "engine/core/Object.h"
 #include "engine/core/Vec2.h"
@@ -40,8 +41,7 @@ template <>
 struct FieldCodec<int> {
     static const char* typeName() { return "int"; }
     static bool read(int& out, const nlohmann::json& j, LoadContext& ctx) {
-        if (!j.is_number_integer()) return ctx.fail("expected an integer");
-        out = j.get<int>();
+        if (!readInt(j, out)) return ctx.fail("expected a whole number from -2147483648 to 2147483647");
         return true;
     }
     static nlohmann::json write(int v) { return v; }
@@ -51,8 +51,7 @@ template <>
 struct FieldCodec<float> {
     static const char* typeName() { return "float"; }
     static bool read(float& out, const nlohmann::json& j, LoadContext& ctx) {
-        if (!j.is_number()) return ctx.fail("expected a number");
-        out = j.get<float>();
+        if (!readFloat(j, out)) return ctx.fail("expected a finite number");
         return true;
     }
     static nlohmann::json write(float v) { return v; }
@@ -74,9 +73,8 @@ template <>
 struct FieldCodec<Vec2> {
     static const char* typeName() { return "vec2"; }
     static bool read(Vec2& out, const nlohmann::json& j, LoadContext& ctx) {
-        if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
-            return ctx.fail("expected [x, y]");
-        out = {j[0].get<float>(), j[1].get<float>()};
+        if (!j.is_array() || j.size() != 2 || !readFloat(j[0], out.x) || !readFloat(j[1], out.y))
+            return ctx.fail("expected [x, y] of finite numbers");
         return true;
     }
     static nlohmann::json write(Vec2 v) { return nlohmann::json::array({v.x, v.y}); }

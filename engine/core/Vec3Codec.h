@@ -11,9 +11,9 @@ template <>
 struct FieldCodec<Vec3> {
     static const char* typeName() { return "vec3"; }
     static bool read(Vec3& out, const nlohmann::json& j, LoadContext& ctx) {
-        if (!j.is_array() || j.size() != 3 || !j[0].is_number() || !j[1].is_number() || !j[2].is_number())
-            return ctx.fail("expected [x, y, z]");
-        out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
+        if (!j.is_array() || j.size() != 3 || !readFloat(j[0], out.x) || !readFloat(j[1], out.y) ||
+            !readFloat(j[2], out.z))
+            return ctx.fail("expected [x, y, z] of finite numbers");
         return true;
     }
     static nlohmann::json write(Vec3 v) { return nlohmann::json::array({v.x, v.y, v.z}); }
