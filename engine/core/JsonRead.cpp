@@ -9,18 +9,35 @@
 
 namespace engine {
 
-bool parseJson(std::string_view text, nlohmann::json& out, std::string& problem) {
-    try {
-        out = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        problem = "not valid JSON (byte " + std::to_string(e.byte) + ")";
-        return false;
-    } catch (const nlohmann::json::exception& e) {
+namespace {
+
+// Builds the document like the library's own parser but records the first
+// error instead of throwing it: bad input is common here (a broken timeline
+// may hold a million bad lines) and exceptions would make it slow.
+class RecordingParser : public nlohmann::detail::json_sax_dom_parser<nlohmann::json> {
+public:
+    explicit RecordingParser(nlohmann::json& out) : json_sax_dom_parser(out, false) {}
+
+    template <class Exception>
+    bool parse_error(std::size_t /*position*/, const std::string& /*token*/, const Exception& e) {
         // "[json.exception.out_of_range.406] number overflow parsing '1e400'"
         const std::string what = e.what();
         const size_t start = what.find("] ");
         const std::string detail = start == std::string::npos ? what : what.substr(start + 2);
         problem = "not valid JSON (" + detail.substr(0, 120) + ")";
+        return false;
+    }
+
+    std::string problem;
+};
+
+}  // namespace
+
+bool parseJson(std::string_view text, nlohmann::json& out, std::string& problem) {
+    RecordingParser parser(out);
+    if (!nlohmann::json::sax_parse(text, &parser) || !parser.problem.empty()) {
+        out = nullptr;
+        problem = parser.problem.empty() ? "not valid JSON" : parser.problem;
         return false;
     }
     if (jsonDepth(out) > kMaxJsonDepth) {
