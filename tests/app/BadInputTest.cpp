@@ -7,6 +7,8 @@
 #include <functional>
 #include <regex>
 
+#include <sqlite3.h>
+
 using namespace app_test;
 
 namespace {
@@ -162,6 +164,58 @@ TEST_F(BadInput, AHostileTimelineIsBoundedAndHarmless) {
         ASSERT_TRUE(p.is_array()) << o["path"];
         for (const auto& v : p) EXPECT_TRUE(v.is_number() && std::isfinite(v.get<double>())) << o["path"] << " " << p;
     }
+}
+
+// Runs statements on a settings file as any other program would.
+class OtherProgram {
+public:
+    explicit OtherProgram(const fs::path& file) { sqlite3_open(file.c_str(), &db_); }
+    ~OtherProgram() { sqlite3_close_v2(db_); }
+    OtherProgram(const OtherProgram&) = delete;
+    OtherProgram& operator=(const OtherProgram&) = delete;
+    void exec(const std::string& sql) { ASSERT_EQ(sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql; }
+    // "key|value" of every row, in key order.
+    std::vector<std::string> rows() {
+        std::vector<std::string> out;
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db_, "SELECT key, value FROM prefs ORDER BY key", -1, &st, nullptr);
+        while (st && sqlite3_step(st) == SQLITE_ROW)
+            out.push_back(std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) + "|" +
+                          reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
+        sqlite3_finalize(st);
+        return out;
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+TEST_F(BadInput, ASettingsFileWithOneBadRowKeepsItsGoodOnes) {
+    ASSERT_EQ(run("--headless --frames 1 --set Coin=7 --set Sound=0 " + dataArg()).status, 0);
+    {
+        OtherProgram other(data / "settings.db");
+        other.exec("PRAGMA ignore_check_constraints=ON; INSERT INTO prefs VALUES('Broken', 'blob', 1)");
+    }
+    Result r = run("--headless --frames 1 " + dataArg());
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("ignored the stored value of key \"Broken\": unknown kind"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("kept the 2 good settings"), std::string::npos) << r.out;
+    OtherProgram after(data / "settings.db");
+    EXPECT_EQ(after.rows(), (std::vector<std::string>{"Coin|7", "Sound|0"}));
+}
+
+// Another program holding the file's write lock for the whole run: the run
+// goes on and says what it could not write.
+TEST_F(BadInput, ASettingsFileLockedForTheWholeRunCostsOnlyItsWrites) {
+    ASSERT_EQ(run("--headless --frames 1 --set Coin=7 " + dataArg()).status, 0);
+    OtherProgram other(data / "settings.db");
+    other.exec("BEGIN IMMEDIATE");
+    Result r = run("--headless --autoplay --rounds 1 --set Coin=8 " + dataArg());
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("stayed locked by another program"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("match report: 1 rounds"), std::string::npos) << "the match was played\n" << r.out;
+    other.exec("ROLLBACK");
+    EXPECT_EQ(other.rows(), std::vector<std::string>{"Coin|7"});
 }
 
 }  // namespace
