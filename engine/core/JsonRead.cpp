@@ -89,8 +89,8 @@ bool readInt(const nlohmann::json& j, int& out) {
     return true;
 }
 
-std::string quotedForLog(std::string_view text, std::size_t limit) {
-    std::string out = "\"";
+std::string escapedForLog(std::string_view text, std::size_t limit) {
+    std::string out;
     for (std::size_t i = 0; i < text.size() && i < limit; ++i) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
         if (c == '"' || c == '\\') {
@@ -104,7 +104,13 @@ std::string quotedForLog(std::string_view text, std::size_t limit) {
             out += char(c);
         }
     }
-    out += '"';
+    if (text.size() > limit) out += "... (" + std::to_string(text.size()) + " bytes)";
+    return out;
+}
+
+std::string quotedForLog(std::string_view text, std::size_t limit) {
+    const std::string_view shown = text.substr(0, limit);
+    std::string out = "\"" + escapedForLog(shown, limit) + "\"";
     if (text.size() > limit) out += "... (" + std::to_string(text.size()) + " bytes)";
     return out;
 }

@@ -37,5 +37,7 @@ bool readInt(const nlohmann::json& j, int& out);
 // A text shown in a log line: control bytes and quotes escaped, and cut to
 // `limit` bytes with the full size named, so no input forges or floods a line.
 std::string quotedForLog(std::string_view text, std::size_t limit = 200);
+// The same without the quotes, for a line that is the text itself.
+std::string escapedForLog(std::string_view text, std::size_t limit = 200);
 
 }  // namespace engine
