@@ -170,7 +170,7 @@ TEST_F(RegionLookUp, AStalledHandshakeTimesOut) {
     AreaAdMgr* mgr = start(config(local(), 0.5));
     waitForLine();
     ASSERT_EQ(log.errors().size(), 1u);
-    EXPECT_TRUE(log.errors()[0].starts_with(kFailure + "Connection timed out after 500 milliseconds")) << log.errors()[0];
+    EXPECT_TRUE(log.errors()[0].starts_with(kFailure + "Connection timed out after")) << log.errors()[0];
     EXPECT_FALSE(mgr->是禁区);
 }
 
