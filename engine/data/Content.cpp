@@ -215,7 +215,11 @@ bool Content::compileScene(const std::string& name, std::vector<ObjectBlueprint>
     }
     nlohmann::json j;
     if (!readJsonFile(path, j, error)) return false;
-    const std::string file = path.generic_string();
+    return compileSceneJson(j, path.generic_string(), roots, error);
+}
+
+bool Content::compileSceneJson(const nlohmann::json& j, const std::string& file, std::vector<ObjectBlueprint>& roots,
+                               std::string& error) const {
     if (!j.is_object() || !j.contains("objects") || !j["objects"].is_array()) {
         error = file + ": expected {\"objects\": [...]}";
         return false;
@@ -264,6 +268,17 @@ bool Content::dryBuild(Runtime& scratch, const std::vector<ObjectBlueprint>& roo
     }
     for (GameObject* go : built) scratch.destroyImmediate(go);
     return true;
+}
+
+bool Content::checkSceneText(Runtime& scratch, std::string_view text, const std::string& source, std::string& error) {
+    nlohmann::json j;
+    std::string problem;
+    if (!parseJson(text, j, problem)) {
+        error = source + ": " + problem;
+        return false;
+    }
+    std::vector<ObjectBlueprint> roots;
+    return compileSceneJson(j, source, roots, error) && dryBuild(scratch, roots, error);
 }
 
 bool Content::checkAll(Runtime& scratch, std::vector<std::string>& errors) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/LoadContext.h"
@@ -44,6 +45,9 @@ public:
     // Compiles and dry-builds every scene and template found in the folders
     // (a desktop check); one line per problem.
     bool checkAll(Runtime& scratch, std::vector<std::string>& errors);
+    // Compiles and dry-builds a scene given as text, as if it were the file
+    // `source` (tools and fuzzing); false with the problem.
+    bool checkSceneText(Runtime& scratch, std::string_view text, const std::string& source, std::string& error);
 
     // Clones a template at a world pose; nullptr when the build fails.
     GameObject* instantiate(Runtime& runtime, const Template& source, Vec2 position, float rotation,
@@ -52,6 +56,8 @@ public:
 private:
     const ObjectBlueprint* templateBlueprint(const std::string& name, std::string& error) const;
     bool compileScene(const std::string& name, std::vector<ObjectBlueprint>& roots, std::string& error) const;
+    bool compileSceneJson(const nlohmann::json& j, const std::string& file, std::vector<ObjectBlueprint>& roots,
+                          std::string& error) const;
     // Builds the roots without hooks and ends them again; false with the problem.
     bool dryBuild(Runtime& scratch, const std::vector<ObjectBlueprint>& roots, std::string& error) const;
 

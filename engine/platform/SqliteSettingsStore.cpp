@@ -457,7 +457,8 @@ std::size_t SqliteSettingsStore::pendingWrites() const { return writer_->pending
 std::size_t SqliteSettingsStore::failedWrites() const { return writer_->failedChanges(); }
 
 void SqliteSettingsStore::restore(const MemorySettingsStore::Map& values) {
-    for (const auto& [key, value] : values) {
+    for (const auto& entry : values) {
+        const std::string& key = entry.first;
         std::visit(
             [this, &key](const auto& v) {
                 using V = std::decay_t<decltype(v)>;
@@ -465,7 +466,7 @@ void SqliteSettingsStore::restore(const MemorySettingsStore::Map& values) {
                 else if constexpr (std::is_same_v<V, float>) setFloat(key, v);
                 else setString(key, v);
             },
-            value);
+            entry.second);
     }
     flush();
 }
