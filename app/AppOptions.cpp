@@ -109,7 +109,7 @@ std::string AppOptions::parse(int argc, char** argv, AppOptions& out) {
     if (out.frames && out.seconds) return "--frames and --seconds cannot be used together";
     if (out.screenshot.has_value() != out.screenshotFrame.has_value()) return "--screenshot and --at go together";
     if (out.seconds && *out.seconds / out.dt > kMaxFrames)
-        return "--seconds " + std::to_string(*out.seconds) + " is more than 1000000000 frames of --dt";
+        return "--seconds is more than 1000000000 frames of --dt";
     if (out.screenshotFrame && out.lastFrame() && *out.screenshotFrame > *out.lastFrame())
         return "--at " + std::to_string(*out.screenshotFrame) + " is after the last frame of the run (" +
                std::to_string(*out.lastFrame()) + ")";

@@ -114,8 +114,9 @@ void SettingsWriter::run() {
     for (;;) {
         wake_.wait(lock, [this] { return closing_ || !queue_.empty(); });
         if (queue_.empty()) break;
-        std::vector<Change> batch(std::make_move_iterator(queue_.begin()), std::make_move_iterator(queue_.end()));
-        queue_.clear();
+        // Taken in one swap: the game never waits while a long batch is copied.
+        std::deque<Change> batch;
+        batch.swap(queue_);
         inFlight_ = batch.size();
         lock.unlock();
         const Result result = write(batch);
@@ -131,7 +132,8 @@ void SettingsWriter::run() {
                 break;
             }
             // Still first in line: later changes wait behind them.
-            queue_.insert(queue_.begin(), std::make_move_iterator(batch.begin()), std::make_move_iterator(batch.end()));
+            batch.insert(batch.end(), std::make_move_iterator(queue_.begin()), std::make_move_iterator(queue_.end()));
+            queue_.swap(batch);
             continue;
         }
         if (result == Result::Failed) failed_ += batch.size();
@@ -140,7 +142,7 @@ void SettingsWriter::run() {
     idle_.notify_all();
 }
 
-SettingsWriter::Result SettingsWriter::write(const std::vector<Change>& batch) {
+SettingsWriter::Result SettingsWriter::write(const std::deque<Change>& batch) {
     // BEGIN IMMEDIATE takes the write lock up front (waiting the busy
     // timeout), so a locked file is found before anything is changed.
     int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);

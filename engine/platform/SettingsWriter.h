@@ -67,7 +67,7 @@ public:
 private:
     enum class Result { Written, Busy, Failed };
     void run();
-    Result write(const std::vector<Change>& batch);
+    Result write(const std::deque<Change>& batch);
     bool step(sqlite3_stmt* statement, const Change& change);
     void note(std::string line);
 
