@@ -9,8 +9,10 @@
 #include <cmath>
 #include <cstdio>
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
-#include <regex>
+#include <type_traits>
+#include <variant>
 
 #include "AutoplayJobs.h"
 #include "ArenaCheck.h"
@@ -50,21 +52,23 @@ constexpr double kAutoplayLimitSeconds = 15.0 * 60.0;
 // The game's log, in the data folder.
 constexpr const char* kLogFile = "stickduel.log";
 
-void storeSetting(engine::SettingsStore& store, const std::string& key, const std::string& value) {
-    static const std::regex integer("-?[0-9]+");
-    static const std::regex number("-?([0-9]+\\.[0-9]*|\\.[0-9]+)([eE][-+]?[0-9]+)?");
-    if (std::regex_match(value, integer)) {
-        try {
-            store.setInt(key, std::stoi(value));
-            return;
-        } catch (const std::out_of_range&) {
-        }
-    }
-    if (std::regex_match(value, number)) {
-        store.setFloat(key, std::stof(value));
-        return;
-    }
-    store.setString(key, value);
+void storeSetting(engine::SettingsStore& store, const AppOptions::Setting& setting) {
+    std::visit(
+        [&](const auto& value) {
+            using V = std::decay_t<decltype(value)>;
+            if constexpr (std::is_same_v<V, int>) store.setInt(setting.key, value);
+            else if constexpr (std::is_same_v<V, float>) store.setFloat(setting.key, value);
+            else store.setString(setting.key, value);
+        },
+        setting.value);
+}
+
+// A file the run writes at its end, checked before it starts so a long run
+// does not end in a file that cannot be written.
+bool folderExistsFor(const std::string& file) {
+    const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+    std::error_code ec;
+    return folder.empty() || std::filesystem::is_directory(folder, ec);
 }
 
 // The whole record into a pipe (a parent --jobs run reads it).
@@ -109,13 +113,24 @@ int App::run() {
     content_->makeCurrent();
     if (options_.checkContent) return checkContent();
     if (options_.arenaSheet) return writeArenaSheet();
+    for (const auto* file : {&options_.dumpState, &options_.screenshot}) {
+        if (*file && !folderExistsFor(**file)) {
+            std::fprintf(stderr, "stickduel: cannot write '%s': its folder does not exist\n", (*file)->c_str());
+            return 2;
+        }
+    }
     if (!setUp(error)) {
         std::fprintf(stderr, "stickduel: %s\n", error.c_str());
         finish();
         return 2;
     }
     int status = systems_->hasWindow() ? runWindow() : runHeadless();
-    finish();
+    if (options_.screenshot && !screenshotTaken_) {
+        std::fprintf(stderr, "stickduel: the run ended at frame %lld, before --at %ld: no screenshot was written\n",
+                     static_cast<long long>(engine::Time::frameCount()), *options_.screenshotFrame);
+        status = 2;
+    }
+    if (!finish()) status = 2;
     return status;
 }
 
@@ -199,12 +214,12 @@ bool App::isCampaignScene(const std::string& name) const {
 }
 
 bool App::applySettings(std::string& error) {
-    for (const auto& [key, value] : options_.settings) {
-        if (key.empty()) {
+    for (const auto& setting : options_.settings) {
+        if (setting.key.empty()) {
             error = "--set needs a key";
             return false;
         }
-        storeSetting(systems_->settings(), key, value);
+        storeSetting(systems_->settings(), setting);
     }
     // A language given on the command line counts from the first frame.
     engine::StringTable::current().followSettings(systems_->settings());
@@ -212,8 +227,7 @@ bool App::applySettings(std::string& error) {
 }
 
 long App::frameLimit() const {
-    if (options_.frames) return *options_.frames;
-    if (options_.seconds) return long(std::ceil(*options_.seconds / options_.dt - 1e-9));
+    if (auto last = options_.lastFrame()) return *last;
     if (options_.autoplay)
         return long(std::ceil(kAutoplayLimitSeconds * std::max(1, options_.rounds.value_or(1)) / options_.dt));
     return kDefaultHeadlessFrames;
@@ -227,8 +241,10 @@ int App::runHeadless() {
     const long frames = frameLimit();
     for (long f = 1; f <= frames && !autoplayDone(); ++f) {
         runtime_->tick(options_.dt);
-        if (options_.screenshotFrame && *options_.screenshotFrame == f && !systems_->saveScreenshot(*options_.screenshot))
-            return 2;
+        if (options_.screenshotFrame && *options_.screenshotFrame == f) {
+            if (!systems_->saveScreenshot(*options_.screenshot)) return 2;
+            screenshotTaken_ = true;
+        }
     }
     return 0;
 }
@@ -242,7 +258,8 @@ int App::runWindow() {
         runtime_->tick(std::chrono::duration<double>(now - last).count());
         last = now;
         ++frame;
-        if (options_.screenshotFrame && *options_.screenshotFrame == frame) systems_->saveScreenshot(*options_.screenshot);
+        if (options_.screenshotFrame && *options_.screenshotFrame == frame)
+            screenshotTaken_ = systems_->saveScreenshot(*options_.screenshot);
         if (options_.frames && frame >= *options_.frames) break;
         // Vsync usually paces us; this keeps a window without it near the target rate.
         const auto budget = std::chrono::duration<double>(1.0 / std::max(1, engine::Time::targetFrameRate()));
@@ -252,7 +269,8 @@ int App::runWindow() {
     return 0;
 }
 
-void App::finish() {
+bool App::finish() {
+    bool written = true;
     if (autoplay_) {
         if (options_.reportFd >= 0) writeRecord(options_.reportFd, autoplay_->results().record());
         else std::fputs(autoplay_->report().c_str(), stdout);
@@ -267,7 +285,10 @@ void App::finish() {
         nlohmann::json state = engine::dumpState(*runtime_);
         state["masterVolume"] = systems_->audio().masterVolume();
         if (out) out << state.dump(1) << '\n';
-        else std::fprintf(stderr, "stickduel: cannot write state to '%s'\n", options_.dumpState->c_str());
+        if (!out) {
+            std::fprintf(stderr, "stickduel: cannot write state to '%s'\n", options_.dumpState->c_str());
+            written = false;
+        }
     }
     if (runtime_) runtime_->destroyAll();
     publisher_.reset();
@@ -276,4 +297,5 @@ void App::finish() {
     engine::Log::setSink({});
     engine::Log::setFile({});
     engine::EventStream::close();
+    return written;
 }

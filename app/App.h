@@ -32,7 +32,8 @@ private:
     long frameLimit() const;
     bool autoplayDone() const;
     bool isCampaignScene(const std::string& name) const;
-    void finish();
+    // Ends the run and writes the state dump; false when it cannot be written.
+    bool finish();
 
     AppOptions options_;
     std::unique_ptr<engine::Content> content_;
@@ -41,4 +42,5 @@ private:
     std::unique_ptr<PublisherServices> publisher_;
     std::unique_ptr<Autoplay> autoplay_;
     std::unique_ptr<CampaignAutoplay> campaign_;
+    bool screenshotTaken_ = false;
 };

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <regex>
 
 #include "game/common/StoredSettings.h"
 
@@ -26,6 +27,31 @@ bool parseSize(const std::string& text, int& width, int& height) {
     width = w;
     height = h;
     return true;
+}
+
+// KEY=VALUE of --set; empty on success, else the problem.
+std::string parseSetting(const std::string& arg, AppOptions::Setting& out) {
+    const size_t eq = arg.find('=');
+    if (eq == std::string::npos || eq == 0) return "--set needs KEY=VALUE, not '" + arg + "'";
+    out.key = arg.substr(0, eq);
+    const std::string value = arg.substr(eq + 1);
+    static const std::regex whole("-?[0-9]+");
+    static const std::regex decimal("-?([0-9]+\\.[0-9]*|\\.[0-9]+)([eE][-+]?[0-9]+)?");
+    if (std::regex_match(value, whole)) {
+        int n = 0;
+        if (!parseNumber(value, n))
+            return "--set " + out.key + "=" + value + ": a whole number must be from -2147483648 to 2147483647";
+        out.value = n;
+    } else if (std::regex_match(value, decimal)) {
+        float f = 0;
+        // from_chars refuses what overflows or underflows a float.
+        if (!parseNumber(value, f) || !std::isfinite(f))
+            return "--set " + out.key + "=" + value + ": the number is outside the 32-bit float range";
+        out.value = f;
+    } else {
+        out.value = value;
+    }
+    return {};
 }
 
 }  // namespace
@@ -73,7 +99,9 @@ std::string AppOptions::parse(int argc, char** argv, AppOptions& out) {
             else out.screenshot = v;
         } else if (arg == "--frames" || arg == "--at") {
             long n = 0;
-            if (!value(v) || !parseNumber(v, n) || n < 0) return arg + " needs a whole number of frames, not '" + v + "'";
+            const long least = arg == "--at" ? 1 : 0;
+            if (!value(v) || !parseNumber(v, n) || n < least || double(n) > kMaxFrames)
+                return arg + " needs a whole number of frames from " + std::to_string(least) + " to 1000000000, not '" + v + "'";
             (arg == "--frames" ? out.frames : out.screenshotFrame) = n;
         } else if (arg == "--rounds" || arg == "--jobs") {
             int n = 0;
@@ -83,6 +111,8 @@ std::string AppOptions::parse(int argc, char** argv, AppOptions& out) {
             double s = 0;
             if (!value(v) || !parseNumber(v, s) || !std::isfinite(s) || s <= 0)
                 return arg + " needs a positive number of seconds, not '" + v + "'";
+            if (arg == "--dt" && (s < kMinFrameTime || s > kMaxFrameTime))
+                return "--dt needs a frame time from 0.0001 to 0.333 seconds, not '" + v + "'";
             if (arg == "--seconds") out.seconds = s;
             else out.dt = s;
         } else if (arg == "--seed") {
@@ -92,12 +122,12 @@ std::string AppOptions::parse(int argc, char** argv, AppOptions& out) {
         } else if (arg == "--bot") {
             // The duel bot's brain, stored as its setting is.
             if (!value(v) || (v != "aiControl" && v != "AI")) return "--bot needs aiControl or AI, not '" + v + "'";
-            out.settings.emplace_back(std::string(StoredSettings::BotBrain.key), v == "AI" ? "1" : "0");
+            out.settings.push_back({std::string(StoredSettings::BotBrain.key), v == "AI" ? 1 : 0});
         } else if (arg == "--set") {
             if (!value(v)) return "--set needs KEY=VALUE";
-            size_t eq = v.find('=');
-            if (eq == std::string::npos || eq == 0) return "--set needs KEY=VALUE, not '" + v + "'";
-            out.settings.emplace_back(v.substr(0, eq), v.substr(eq + 1));
+            Setting setting;
+            if (std::string problem = parseSetting(v, setting); !problem.empty()) return problem;
+            out.settings.push_back(std::move(setting));
         } else {
             return "unknown option '" + arg + "'";
         }
@@ -107,5 +137,16 @@ std::string AppOptions::parse(int argc, char** argv, AppOptions& out) {
     if (out.jobs && !out.autoplay) return "--jobs needs --autoplay";
     if (out.jobs && (out.screenshot || out.dumpState || out.events == "-"))
         return "--jobs writes no screenshot, state dump or events to standard output";
+    if (out.seconds && *out.seconds / out.dt > kMaxFrames)
+        return "--seconds is more than 1000000000 frames of --dt";
+    if (out.screenshotFrame && out.lastFrame() && *out.screenshotFrame > *out.lastFrame())
+        return "--at " + std::to_string(*out.screenshotFrame) + " is after the last frame of the run (" +
+               std::to_string(*out.lastFrame()) + ")";
     return {};
+}
+
+std::optional<long> AppOptions::lastFrame() const {
+    if (frames) return *frames;
+    if (seconds) return long(std::ceil(*seconds / dt - 1e-9));
+    return std::nullopt;
 }

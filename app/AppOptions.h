@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 // The command line of stickduel. Parsing never exits: it returns an error
@@ -32,9 +33,24 @@ struct AppOptions {
     // pipe in record form instead of to standard output.
     int reportFd = -1;
     int width = 1280, height = 720;  // headless frame size (--size WxH)
-    std::vector<std::pair<std::string, std::string>> settings;  // --set KEY=VALUE, in order
+    // --set KEY=VALUE, in order: a whole number is stored as an integer, a
+    // decimal number as a float, anything else as text.
+    struct Setting {
+        std::string key;
+        std::variant<int, float, std::string> value;
+    };
+    std::vector<Setting> settings;
+
+    // The last frame --frames or --seconds asks for, if any.
+    std::optional<long> lastFrame() const;
 
     // Fills options from argv; returns an error line, or empty on success.
     static std::string parse(int argc, char** argv, AppOptions& out);
     static const char* usage();
+    // Frames a headless run lasts at most: a longer --seconds/--dt pair is
+    // refused rather than silently cut.
+    static constexpr double kMaxFrames = 1e9;
+    // --dt bounds: a longer frame is cut to 1/3 s by the runtime.
+    static constexpr double kMinFrameTime = 1e-4;
+    static constexpr double kMaxFrameTime = 1.0 / 3.0;
 };

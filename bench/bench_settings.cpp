@@ -1,6 +1,8 @@
-// The stored settings on disk: one setInt (one committed transaction in the
-// WAL file; goal under 1 ms median), one read (served from memory) and the
-// open at start-up. The file goes in $SD_BENCH_DIR, else the current folder
+// The stored settings on disk: one setInt as the frame pays for it (queued
+// for the writer thread), one setInt until it is committed (flush; goal under
+// 1 ms median), one setInt while another program holds the file's lock (the
+// frame must not wait), one read (served from memory) and the open at
+// start-up. The file goes in $SD_BENCH_DIR, else the current folder
 // (the build folder, on disk; a tmpfs would not measure the disk).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -12,6 +14,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <sqlite3.h>
 
 #include "engine/core/Log.h"
 #include "engine/platform/SqliteSettingsStore.h"
@@ -81,6 +85,48 @@ void BM_SqliteSetInt(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_SqliteSetInt)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+void BM_SqliteSetIntWritten(benchmark::State& state) {
+    BenchFolder folder;
+    auto store = openStore(folder.file("settings.db"));
+    auto* sqlite = dynamic_cast<engine::SqliteSettingsStore*>(store.get());
+    fillLikeTheGame(*store);
+    std::vector<double> us;
+    int i = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        store->setInt("Player1Score", ++i);
+        sqlite->flush();
+        auto t1 = std::chrono::steady_clock::now();
+        us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+    }
+    reportLatencies(state, us);
+}
+BENCHMARK(BM_SqliteSetIntWritten)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+// Another program holds the write lock for the whole run.
+void BM_SqliteSetIntWhileLocked(benchmark::State& state) {
+    BenchFolder folder;
+    const fs::path path = folder.file("settings.db");
+    auto store = openStore(path);
+    fillLikeTheGame(*store);
+    dynamic_cast<engine::SqliteSettingsStore&>(*store).flush();
+    sqlite3* other = nullptr;
+    sqlite3_open(path.c_str(), &other);
+    sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    std::vector<double> us;
+    int i = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        store->setInt("Player1Score", ++i);
+        auto t1 = std::chrono::steady_clock::now();
+        us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+    }
+    reportLatencies(state, us);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close_v2(other);
+}
+BENCHMARK(BM_SqliteSetIntWhileLocked)->Unit(benchmark::kMicrosecond)->Iterations(20000);
 
 void BM_SqliteGetInt(benchmark::State& state) {
     BenchFolder folder;

@@ -5,6 +5,14 @@ target_compile_options(sd_options INTERFACE -Wall -Wextra -Wpedantic -Wno-missin
 if(SD_WERROR)
   target_compile_options(sd_options INTERFACE -Werror)
 endif()
+if(SD_FUZZ)
+  # Coverage for libFuzzer in every module; only the fuzz targets link its
+  # main. This is -fsanitize=fuzzer-no-link without its PC table, which
+  # clang 14 cannot emit for some coroutines.
+  target_compile_options(sd_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+                         -fsanitize-coverage=inline-8bit-counters,indirect-calls,trace-cmp)
+  target_link_options(sd_options INTERFACE -fsanitize=address,undefined)
+endif()
 if(SD_SANITIZE)
   target_compile_options(sd_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(sd_options INTERFACE -fsanitize=address,undefined)

@@ -9,7 +9,8 @@ packages=(
   fonts-dejavu-core fonts-wqy-microhei
 )
 if [ "${1:-}" != "--game" ]; then
-  packages+=(sqlite3 libgtest-dev libgmock-dev googletest libbenchmark-dev xvfb xdotool openssl)
+  packages+=(sqlite3 libgtest-dev libgmock-dev googletest libbenchmark-dev xvfb xdotool openssl
+             clang libclang-rt-14-dev)
 fi
 missing=()
 for p in "${packages[@]}"; do

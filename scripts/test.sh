@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with warnings as errors, checks the
-# content and runs every test. Pass --asan to use the sanitizer build instead.
+# content and runs every test, then fuzzes the readers of outside input
+# briefly. Pass --asan to use the sanitizer build instead (no fuzzing).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup-deps.sh
@@ -12,3 +13,5 @@ cmake --build --preset "$preset" -j "$jobs"
 bin="build-$preset"
 "$bin/app/stickduel" --check-content
 ctest --preset "$preset" -j "$jobs"
+# Fuzz the readers of outside input for a short, bounded time (the ci run only).
+if [ "$preset" = ci ]; then ./scripts/fuzz.sh 20; fi

@@ -6,6 +6,7 @@
 
 #include "engine/core/FieldValueJson.h"
 #include "engine/core/MathUtil.h"
+#include "engine/core/JsonRead.h"
 
 namespace engine {
 namespace {
@@ -33,11 +34,10 @@ bool parseTrack(const nlohmann::json& j, AnimationClip::Track& out, std::string&
 }
 
 bool parseEvent(const nlohmann::json& j, AnimationClip::Event& out, std::string& error) {
-    if (!j.is_object() || !j.contains("time") || !j["time"].is_number() || !text(j, "call", out.operation)) {
+    if (!j.is_object() || !j.contains("time") || !readFloat(j["time"], out.time) || !text(j, "call", out.operation)) {
         error = "an event is {\"time\": seconds, \"call\": \"operation\"}";
         return false;
     }
-    out.time = j["time"].get<float>();
     return true;
 }
 
@@ -84,11 +84,10 @@ std::optional<AnimationClip> AnimationClip::parse(const std::string& name, const
         clip.events.push_back(std::move(event));
     }
     if (j.contains("length")) {
-        if (!j["length"].is_number() || j["length"].get<float>() <= 0) {
+        if (!readFloat(j["length"], clip.length) || clip.length <= 0) {
             error = "clip '" + name + "': \"length\" must be a positive number of seconds";
             return std::nullopt;
         }
-        clip.length = j["length"].get<float>();
     }
     return clip;
 }

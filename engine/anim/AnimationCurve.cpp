@@ -98,10 +98,12 @@ bool AnimationCurve::fromValue(const FieldValue& j, AnimationCurve& out, std::st
     std::vector<std::pair<float, float>> points;
     std::vector<const FieldValue*> given;
     for (const FieldValue& k : j["keys"].items()) {
+        float unused = 0.0f;
         const bool shaped = k.isList() && (k.size() == 2 || k.size() == 4) &&
-                            std::all_of(k.items().begin(), k.items().end(), [](const FieldValue& n) { return n.isNumber(); });
+                            std::all_of(k.items().begin(), k.items().end(),
+                                        [&](const FieldValue& n) { return readFloat(n, unused); });
         if (!shaped) {
-            error = "a curve key is [time, value] or [time, value, inTangent, outTangent]";
+            error = "a curve key is [time, value] or [time, value, inTangent, outTangent], finite numbers";
             return false;
         }
         if (!points.empty() && !(k[0].asFloat() > points.back().first)) {

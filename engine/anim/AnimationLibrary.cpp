@@ -4,8 +4,7 @@
 #include <cctype>
 #include <filesystem>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/platform/FileReader.h"
 
@@ -25,11 +24,14 @@ nlohmann::json readJson(const std::string& path, std::string& error) {
     std::string text;
     std::string problem;
     if (!FileReader::readText(path, text, problem)) {
-        error = path + ": cannot be read";
+        error = path + ": cannot be read (" + problem + ")";
         return nlohmann::json(nlohmann::json::value_t::discarded);
     }
-    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-    if (j.is_discarded()) error = path + ": not valid JSON";
+    nlohmann::json j;
+    if (!parseJson(text, j, problem)) {
+        error = path + ": " + problem;
+        return nlohmann::json(nlohmann::json::value_t::discarded);
+    }
     return j;
 }
 
@@ -66,9 +68,10 @@ std::shared_ptr<const AnimatorController> AnimationLibrary::controller(const std
 }
 
 bool AnimationLibrary::addController(const std::string& name, std::string_view text) {
-    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-    if (j.is_discarded()) {
-        Log::error("animator controller '" + name + "': not valid JSON");
+    nlohmann::json j;
+    std::string problem;
+    if (!parseJson(text, j, problem)) {
+        Log::error("animator controller '" + name + "': " + problem);
         return false;
     }
     auto made = parseController(name, j, name);
@@ -120,8 +123,10 @@ bool AnimationLibrary::checkAll() {
     namespace fs = std::filesystem;
     std::error_code ec;
     bool good = true;
+    // Anything named *.json is meant as a controller, a folder so named too:
+    // the run would try to read it.
     for (const auto& entry : fs::directory_iterator(contentDir_ + "/anim", ec)) {
-        if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+        if (entry.path().extension() != ".json") continue;
         good = controller(entry.path().stem().string()) != nullptr && good;
     }
     if (ec) {

@@ -1,6 +1,7 @@
 #include "engine/anim/AnimatorController.h"
 
 #include <stdexcept>
+#include "engine/core/JsonRead.h"
 
 #include <nlohmann/json.hpp>
 
@@ -55,8 +56,7 @@ private:
         AnimatorController::State s;
         s.name = name;
         if (j.contains("speed")) {
-            if (!j["speed"].is_number()) fail(where + ".speed", "expected a number");
-            s.speed = j["speed"].get<float>();
+            if (!readFloat(j["speed"], s.speed)) fail(where + ".speed", "expected a finite number");
         }
         if (j.contains("clip")) {
             if (!j["clip"].is_string()) fail(where + ".clip", "expected a clip name");

@@ -11,9 +11,9 @@ constexpr std::pair<const char*, Kind> kKinds[] = {
 
 bool number(const FieldValue& j, const char* key, float& out, LoadContext& ctx) {
     if (!j.has(key)) return true;
-    if (!j[key].isNumber() || j[key].asFloat() < 0)
-        return ctx.fail(std::string("\"") + key + "\" must be a number, 0 or more");
-    out = j[key].asFloat();
+    float v = 0.0f;
+    if (!readFloat(j[key], v) || v < 0) return ctx.fail(std::string("\"") + key + "\" must be a finite number, 0 or more");
+    out = v;
     return true;
 }
 

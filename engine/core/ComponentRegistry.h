@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/FieldCodec.h"
+#include "engine/core/FieldRange.h"
 #include "engine/core/FieldValue.h"
 #include "engine/core/Value.h"
 
@@ -82,12 +83,14 @@ class Registration {
 public:
     explicit Registration(ComponentType& type) : type_(&type) {}
 
+    // A number field takes what `range` allows (see FieldRange).
     template <class V>
-    Registration& field(std::string name, V T::*member) {
+    Registration& field(std::string name, V T::*member, FieldRange range = FieldRange::defaultFor<V>()) {
         type_->fields.push_back(
             {std::move(name), FieldCodec<V>::typeName(),
-             [member](Component& c, const FieldValue& j, LoadContext& ctx) {
-                 return FieldCodec<V>::read(static_cast<T&>(c).*member, j, ctx);
+             [member, range](Component& c, const FieldValue& j, LoadContext& ctx) {
+                 V& value = static_cast<T&>(c).*member;
+                 return FieldCodec<V>::read(value, j, ctx) && checkRange(value, range, ctx);
              },
              [member](const Component& c) { return FieldCodec<V>::write(static_cast<const T&>(c).*member); }});
         if constexpr (std::is_same_v<V, float>)

@@ -23,6 +23,18 @@ bool parseHex(const std::string& s, Color& out) {
     return true;
 }
 
+// A bound call's argument: bool, whole number, finite float or text.
+bool readArgument(const FieldValue& a, Value& out) {
+    int whole = 0;
+    float number = 0.0f;
+    if (a.isBool()) out = a.asBool();
+    else if (a.isText()) out = a.text();
+    else if (a.isInt() && readInt(a, whole)) out = whole;
+    else if (!a.isInt() && readFloat(a, number)) out = number;
+    else return false;
+    return true;
+}
+
 }  // namespace
 
 bool FieldCodec<Color>::read(Color& out, const FieldValue& j, LoadContext& ctx) {
@@ -30,8 +42,7 @@ bool FieldCodec<Color>::read(Color& out, const FieldValue& j, LoadContext& ctx) 
     if (j.isList() && (j.size() == 3 || j.size() == 4)) {
         float c[4] = {1, 1, 1, 1};
         for (size_t i = 0; i < j.size(); ++i) {
-            if (!j[i].isNumber()) return ctx.fail("expected colour channels as numbers");
-            c[i] = j[i].asFloat();
+            if (!readFloat(j[i], c[i])) return ctx.fail("expected colour channels as finite numbers");
         }
         out = {c[0], c[1], c[2], c[3]};
         return true;
@@ -69,14 +80,8 @@ bool BoundCallCodec::read(std::vector<BoundCall>& out, const FieldValue& j, Load
             return ctx.fail("'" + type->name + "." + op->name + "' takes the event's arguments, not an \"arg\"");
         BoundCall& call = out[i];
         call.operation = op;
-        if (e.has("arg")) {
-            const FieldValue& a = e["arg"];
-            if (a.isBool()) call.argument = a.asBool();
-            else if (a.isInt()) call.argument = a.asInt();
-            else if (a.isNumber()) call.argument = a.asFloat();
-            else if (a.isText()) call.argument = a.text();
-            else return ctx.fail("a bound call's \"arg\" must be a bool, number or text");
-        }
+        if (e.has("arg") && !readArgument(e["arg"], call.argument))
+            return ctx.fail("a bound call's \"arg\" must be a bool, a 32-bit number or a text");
         ctx.deferReference(e["target"].text(), [&call, type](GameObject* go, std::string& problem) {
             for (const auto& c : go->components()) {
                 if (c->type() == type) {

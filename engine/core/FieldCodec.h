@@ -41,8 +41,7 @@ template <>
 struct FieldCodec<int> {
     static const char* typeName() { return "int"; }
     static bool read(int& out, const FieldValue& j, LoadContext& ctx) {
-        if (!j.isInt()) return ctx.fail("expected an integer");
-        out = j.asInt();
+        if (!readInt(j, out)) return ctx.fail("expected a whole number from -2147483648 to 2147483647");
         return true;
     }
     static FieldValue write(int v) { return v; }
@@ -52,8 +51,7 @@ template <>
 struct FieldCodec<float> {
     static const char* typeName() { return "float"; }
     static bool read(float& out, const FieldValue& j, LoadContext& ctx) {
-        if (!j.isNumber()) return ctx.fail("expected a number");
-        out = j.asFloat();
+        if (!readFloat(j, out)) return ctx.fail("expected a finite number");
         return true;
     }
     static FieldValue write(float v) { return v; }
@@ -75,9 +73,8 @@ template <>
 struct FieldCodec<Vec2> {
     static const char* typeName() { return "vec2"; }
     static bool read(Vec2& out, const FieldValue& j, LoadContext& ctx) {
-        if (!j.isList() || j.size() != 2 || !j[0].isNumber() || !j[1].isNumber())
-            return ctx.fail("expected [x, y]");
-        out = {j[0].asFloat(), j[1].asFloat()};
+        if (!j.isList() || j.size() != 2 || !readFloat(j[0], out.x) || !readFloat(j[1], out.y))
+            return ctx.fail("expected [x, y] of finite numbers");
         return true;
     }
     static FieldValue write(Vec2 v) { return FieldValue::list({v.x, v.y}); }

@@ -1,6 +1,9 @@
 #include "engine/core/FieldValue.h"
 
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -92,6 +95,27 @@ void FieldValue::set(std::string_view key, FieldValue value) {
     auto it = std::lower_bound(r.begin(), r.end(), key, [](const Entry& e, std::string_view k) { return e.first < k; });
     if (it != r.end() && it->first == key) it->second = std::move(value);
     else r.insert(it, Entry(std::string(key), std::move(value)));
+}
+
+bool readDouble(const FieldValue& v, double& out) {
+    if (!v.isNumber() || !std::isfinite(v.asDouble())) return false;
+    out = v.asDouble();
+    return true;
+}
+
+bool readFloat(const FieldValue& v, float& out) {
+    double d = 0.0;
+    if (!readDouble(v, d) || std::fabs(d) > double(FLT_MAX)) return false;
+    out = float(d);
+    return true;
+}
+
+bool readInt(const FieldValue& v, int& out) {
+    if (!v.isInt()) return false;
+    const int64_t i = v.asInt64();
+    if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max()) return false;
+    out = int(i);
+    return true;
 }
 
 }  // namespace engine

@@ -79,4 +79,13 @@ private:
     std::variant<std::monostate, bool, int64_t, double, std::string, List, Record> value_;
 };
 
+// Numbers as codecs take them from content: false when the value is not a
+// number or does not fit the kind asked for.
+// A number that fits a finite 32-bit float.
+bool readFloat(const FieldValue& v, float& out);
+// A finite number.
+bool readDouble(const FieldValue& v, double& out);
+// A whole number that fits a 32-bit signed integer (1.0 is not whole here).
+bool readInt(const FieldValue& v, int& out);
+
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/core/FieldValueJson.h"
 
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 namespace engine {
@@ -7,8 +9,12 @@ namespace engine {
 FieldValue fieldValueFromJson(const nlohmann::json& j) {
     switch (j.type()) {
         case nlohmann::json::value_t::boolean: return j.get<bool>();
-        case nlohmann::json::value_t::number_integer:
-        case nlohmann::json::value_t::number_unsigned: return j.get<int64_t>();
+        case nlohmann::json::value_t::number_integer: return j.get<int64_t>();
+        // Beyond int64 it is no integer any field takes: keep it a number
+        // rather than let it wrap to a negative one.
+        case nlohmann::json::value_t::number_unsigned:
+            if (j.get<uint64_t>() > uint64_t(std::numeric_limits<int64_t>::max())) return j.get<double>();
+            return j.get<int64_t>();
         case nlohmann::json::value_t::number_float: return j.get<double>();
         case nlohmann::json::value_t::string: return j.get<std::string>();
         case nlohmann::json::value_t::array: {

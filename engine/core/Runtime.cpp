@@ -108,7 +108,13 @@ void Runtime::runPhysicsSteps() {
     accumulator_ += t.deltaTime;
     // A small tolerance so 1/60 s frames make exactly the expected steps.
     const double eps = 1e-9;
-    while (accumulator_ + eps >= t.fixedDeltaTime) {
+    for (int steps = 0; accumulator_ + eps >= t.fixedDeltaTime; ++steps) {
+        if (steps == kMaxPhysicsStepsPerFrame) {
+            // Behind by more than a frame may catch up: drop the time, or
+            // every later frame would fall further behind.
+            accumulator_ = 0.0;
+            break;
+        }
         accumulator_ -= t.fixedDeltaTime;
         t.fixedTime += t.fixedDeltaTime;
         t.inFixedStep = true;

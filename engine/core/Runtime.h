@@ -49,6 +49,10 @@ public:
     void tick(double realDeltaSeconds);
 
     void setFixedDeltaTime(double seconds);
+    // Physics steps one frame runs at most; time beyond them is dropped, so
+    // a frame that falls behind does not make the next one slower still.
+    // Enough for the longest frame (1/3 s) at the 0.02 s step.
+    static constexpr int kMaxPhysicsStepsPerFrame = 20;
     // Systems run in registration order. Each is registered once: a second
     // registration of the same system is refused with an error line (false).
     bool addSystem(FrameSystem* system);

@@ -10,9 +10,9 @@ template <>
 struct FieldCodec<Vec3> {
     static const char* typeName() { return "vec3"; }
     static bool read(Vec3& out, const FieldValue& j, LoadContext& ctx) {
-        if (!j.isList() || j.size() != 3 || !j[0].isNumber() || !j[1].isNumber() || !j[2].isNumber())
-            return ctx.fail("expected [x, y, z]");
-        out = {j[0].asFloat(), j[1].asFloat(), j[2].asFloat()};
+        if (!j.isList() || j.size() != 3 || !readFloat(j[0], out.x) || !readFloat(j[1], out.y) ||
+            !readFloat(j[2], out.z))
+            return ctx.fail("expected [x, y, z] of finite numbers");
         return true;
     }
     static FieldValue write(Vec3 v) { return FieldValue::list({v.x, v.y, v.z}); }

@@ -6,7 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/FieldRange.h"
 #include "engine/core/FieldValueJson.h"
+#include "engine/core/JsonRead.h"
 #include "engine/core/ProjectSettings.h"
 
 namespace engine {
@@ -36,9 +38,15 @@ void setField(ComponentBlueprint& component, const FieldInfo& info, const nlohma
     at->value = fieldValueFromJson(value);
 }
 
-bool readVec2(const nlohmann::json& j, Vec2& out) {
-    if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) return false;
-    out = {j[0].get<float>(), j[1].get<float>()};
+// Largest magnitude of an object's scale: with the largest collider it still
+// keeps shapes within what the physics handles.
+constexpr double kMaxScale = 1000.0;
+
+bool readVec2(const nlohmann::json& j, const FieldRange& range, Vec2& out) {
+    Vec2 v;
+    if (!j.is_array() || j.size() != 2 || !readFloat(j[0], v.x) || !readFloat(j[1], v.y)) return false;
+    if (!range.contains(v.x) || !range.contains(v.y)) return false;
+    out = v;
     return true;
 }
 
@@ -112,21 +120,24 @@ bool BlueprintCompiler::applyCommon(const nlohmann::json& j, const std::string& 
     }
     if (j.contains("layer")) {
         const auto& l = j["layer"];
-        int layer = l.is_string() ? project.layerOf(l.get<std::string>()) : l.is_number_integer() ? l.get<int>() : -1;
-        if (layer < 0 || layer > 31) return failAt(error, file, path, "layer", "unknown layer " + l.dump());
+        int layer = -1;
+        if (l.is_string()) layer = project.layerOf(l.get<std::string>());
+        else if (!readInt(l, layer)) layer = -1;
+        if (layer < 0 || layer > 31) return failAt(error, file, path, "layer", "unknown layer " + quotedForLog(l.dump(), 60));
         out.layer = layer;
     }
     if (j.contains("active")) {
         if (!j["active"].is_boolean()) return failAt(error, file, path, "active", "expected true or false");
         out.active = j["active"].get<bool>();
     }
-    if (j.contains("position") && !readVec2(j["position"], out.position))
-        return failAt(error, file, path, "position", "expected [x, y]");
-    if (j.contains("rotation")) {
-        if (!j["rotation"].is_number()) return failAt(error, file, path, "rotation", "expected degrees");
-        out.rotation = j["rotation"].get<float>();
-    }
-    if (j.contains("scale") && !readVec2(j["scale"], out.scale)) return failAt(error, file, path, "scale", "expected [x, y]");
+    if (j.contains("position") && !readVec2(j["position"], FieldRange::world(), out.position))
+        return failAt(error, file, path, "position", "expected [x, y] " + FieldRange::world().describe());
+    if (j.contains("rotation") &&
+        !(readFloat(j["rotation"], out.rotation) && FieldRange::any().contains(out.rotation)))
+        return failAt(error, file, path, "rotation", "expected degrees " + FieldRange::any().describe());
+    const FieldRange scales = FieldRange::between(-kMaxScale, kMaxScale);
+    if (j.contains("scale") && !readVec2(j["scale"], scales, out.scale))
+        return failAt(error, file, path, "scale", "expected [x, y] " + scales.describe());
     const char* componentsKey = j.contains("addComponents") ? "addComponents" : "components";
     if (j.contains(componentsKey) && (j[componentsKey].is_array())) {
         std::vector<ComponentBlueprint> extra;

@@ -1,9 +1,10 @@
 #include "engine/data/Content.h"
 
 #include <algorithm>
+#include <charconv>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/core/FieldRange.h"
+#include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProjectSettings.h"
 #include "engine/data/ObjectBuilder.h"
@@ -19,13 +20,11 @@ bool readJsonFile(const std::filesystem::path& path, nlohmann::json& out, std::s
     std::string text;
     std::string problem;
     if (!FileReader::readText(path.string(), text, problem)) {
-        error = path.generic_string() + ": cannot be read";
+        error = path.generic_string() + ": cannot be read (" + problem + ")";
         return false;
     }
-    try {
-        out = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        error = path.generic_string() + ": not valid JSON (byte " + std::to_string(e.byte) + ")";
+    if (!parseJson(text, out, problem)) {
+        error = path.generic_string() + ": " + problem;
         return false;
     }
     return true;
@@ -35,6 +34,53 @@ bool validName(const std::string& name) {
     // Names become file names: keep them inside the content folder.
     if (name.empty() || name == "." || name == "..") return false;
     return std::none_of(name.begin(), name.end(), [](char c) { return c == '/' || c == '\\' || c == '\0'; });
+}
+
+// Gravity beyond this (world units per second squared) tunnels everything
+// through everything; a physics step outside these bounds is either too
+// coarse to hold joints together or too fine to keep up.
+const FieldRange kGravityRange = FieldRange::between(-1000.0, 1000.0);
+const FieldRange kFixedStepRange = FieldRange::between(0.001, 0.1);
+
+bool readGravity(const nlohmann::json& j, Vec2& out) {
+    Vec2 g;
+    if (!j.is_array() || j.size() != 2 || !readFloat(j[0], g.x) || !readFloat(j[1], g.y)) return false;
+    if (!kGravityRange.contains(g.x) || !kGravityRange.contains(g.y)) return false;
+    out = g;
+    return true;
+}
+
+// {"9": "Player", ...}: layer numbers 0 to 31 as decimal keys.
+bool readLayerNames(const nlohmann::json& j, ProjectSettings& p, const std::string& file, std::string& error) {
+    if (!j.is_object()) {
+        error = file + ": layers: expected {\"number\": \"name\"}";
+        return false;
+    }
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        const std::string& key = it.key();
+        int n = -1;
+        const auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), n);
+        if (ec != std::errc() || end != key.data() + key.size() || n < 0 || n > 31 || !it.value().is_string()) {
+            error = file + ": layers: bad entry " + quotedForLog(key) + ": expected a layer number from 0 to 31 with a name";
+            return false;
+        }
+        p.layerNames[size_t(n)] = it.value().get<std::string>();
+    }
+    return true;
+}
+
+// An optional list of texts under `key`.
+bool readTextList(const nlohmann::json& j, const char* key, std::vector<std::string>& out, const std::string& file,
+                  std::string& error) {
+    if (!j.contains(key)) return true;
+    const auto& list = j[key];
+    const bool texts = list.is_array() && std::all_of(list.begin(), list.end(), [](const auto& e) { return e.is_string(); });
+    if (!texts) {
+        error = file + ": " + key + ": expected a list of texts";
+        return false;
+    }
+    out = list.get<std::vector<std::string>>();
+    return true;
 }
 
 bool readLayerPairs(const nlohmann::json& j, const ProjectSettings& p, CollisionMatrix& m, const std::string& where,
@@ -47,10 +93,11 @@ bool readLayerPairs(const nlohmann::json& j, const ProjectSettings& p, Collision
         int l[2] = {-1, -1};
         for (int k = 0; k < 2 && pair.is_array() && pair.size() == 2; ++k) {
             const auto& v = pair[size_t(k)];
-            l[k] = v.is_string() ? p.layerOf(v.get<std::string>()) : v.is_number_integer() ? v.get<int>() : -1;
+            if (v.is_string()) l[k] = p.layerOf(v.get<std::string>());
+            else if (!readInt(v, l[k])) l[k] = -1;
         }
         if (l[0] < 0 || l[0] > 31 || l[1] < 0 || l[1] > 31) {
-            error = where + ": bad layer pair " + pair.dump();
+            error = where + ": bad layer pair " + quotedForLog(pair.dump(), 60);
             return false;
         }
         m.set(l[0], l[1], false);
@@ -71,12 +118,13 @@ bool readPhysicsMaterials(const nlohmann::json& j, ProjectSettings& p, const std
         m.name = it.key();
         const auto number = [&](const char* key, float& out) {
             if (!v.contains(key)) return true;
-            if (!v[key].is_number() || v[key].get<float>() < 0.0f) return false;
-            out = v[key].get<float>();
+            float number = 0.0f;
+            if (!readFloat(v[key], number) || !FieldRange::nonNegative().contains(number)) return false;
+            out = number;
             return true;
         };
         if (!v.is_object() || !number("friction", m.friction) || !number("bounciness", m.bounciness)) {
-            error = where + ": " + m.name + ": friction and bounciness must be numbers of 0 or more";
+            error = where + ": " + m.name + ": friction and bounciness must be numbers " + FieldRange::nonNegative().describe();
             return false;
         }
         p.physicsMaterials.push_back(std::move(m));
@@ -102,44 +150,29 @@ bool Content::loadProject(std::string& error) {
     ProjectSettings p;
     p.layerNames[0] = "Default";
     p.layerNames[2] = "Ignore Raycast";
-    try {
-        if (j.contains("layers")) {
-            for (auto it = j["layers"].begin(); it != j["layers"].end(); ++it) {
-                int n = std::stoi(it.key());
-                if (n < 0 || n > 31 || !it.value().is_string()) {
-                    error = file + ": layers: bad entry '" + it.key() + "'";
-                    return false;
-                }
-                p.layerNames[size_t(n)] = it.value().get<std::string>();
-            }
-        }
-        if (j.contains("tags")) p.tags = j["tags"].get<std::vector<std::string>>();
-        if (j.contains("ignore2d") && !readLayerPairs(j["ignore2d"], p, p.matrix2d, file + ": ignore2d", error))
-            return false;
-        if (j.contains("ignore3d") && !readLayerPairs(j["ignore3d"], p, p.matrix3d, file + ": ignore3d", error))
-            return false;
-        if (j.contains("gravity")) {
-            auto g = j["gravity"].get<std::vector<float>>();
-            if (g.size() != 2) {
-                error = file + ": gravity: expected [x, y]";
-                return false;
-            }
-            p.gravity = {g[0], g[1]};
-        }
-        if (j.contains("fixedStep")) p.fixedStep = j["fixedStep"].get<double>();
-        if (j.contains("buildList")) p.buildList = j["buildList"].get<std::vector<std::string>>();
-        if (j.contains("sortingLayers")) p.sortingLayers = j["sortingLayers"].get<std::vector<std::string>>();
-        if (j.contains("physicsMaterials") &&
-            !readPhysicsMaterials(j["physicsMaterials"], p, file + ": physicsMaterials", error))
-            return false;
-    } catch (const std::exception& e) {
-        error = file + ": " + e.what();
+    if (!j.is_object()) {
+        error = file + ": expected a JSON object";
         return false;
     }
-    if (p.fixedStep <= 0.0) {
-        error = file + ": fixedStep: must be above 0";
+    if (j.contains("layers") && !readLayerNames(j["layers"], p, file, error)) return false;
+    if (!readTextList(j, "tags", p.tags, file, error)) return false;
+    if (j.contains("ignore2d") && !readLayerPairs(j["ignore2d"], p, p.matrix2d, file + ": ignore2d", error))
+        return false;
+    if (j.contains("ignore3d") && !readLayerPairs(j["ignore3d"], p, p.matrix3d, file + ": ignore3d", error))
+        return false;
+    if (j.contains("gravity") && !readGravity(j["gravity"], p.gravity)) {
+        error = file + ": gravity: expected [x, y], each " + kGravityRange.describe();
         return false;
     }
+    if (j.contains("fixedStep") && !(readDouble(j["fixedStep"], p.fixedStep) && kFixedStepRange.contains(p.fixedStep))) {
+        error = file + ": fixedStep: expected seconds " + kFixedStepRange.describe();
+        return false;
+    }
+    if (!readTextList(j, "buildList", p.buildList, file, error)) return false;
+    if (!readTextList(j, "sortingLayers", p.sortingLayers, file, error)) return false;
+    if (j.contains("physicsMaterials") &&
+        !readPhysicsMaterials(j["physicsMaterials"], p, file + ": physicsMaterials", error))
+        return false;
     buildList_ = p.buildList;
     ProjectSettings::current() = std::move(p);
     return true;
@@ -212,7 +245,11 @@ bool Content::compileScene(const std::string& name, std::vector<ObjectBlueprint>
     }
     nlohmann::json j;
     if (!readJsonFile(path, j, error)) return false;
-    const std::string file = path.generic_string();
+    return compileSceneJson(j, path.generic_string(), roots, error);
+}
+
+bool Content::compileSceneJson(const nlohmann::json& j, const std::string& file, std::vector<ObjectBlueprint>& roots,
+                               std::string& error) const {
     if (!j.is_object() || !j.contains("objects") || !j["objects"].is_array()) {
         error = file + ": expected {\"objects\": [...]}";
         return false;
@@ -268,6 +305,17 @@ bool Content::dryBuild(Runtime& scratch, const std::vector<ObjectBlueprint>& roo
     }
     for (GameObject* go : built) scratch.destroyImmediate(go);
     return true;
+}
+
+bool Content::checkSceneText(Runtime& scratch, std::string_view text, const std::string& source, std::string& error) {
+    nlohmann::json j;
+    std::string problem;
+    if (!parseJson(text, j, problem)) {
+        error = source + ": " + problem;
+        return false;
+    }
+    std::vector<ObjectBlueprint> roots;
+    return compileSceneJson(j, source, roots, error) && dryBuild(scratch, roots, error);
 }
 
 bool Content::checkAll(Runtime& scratch, std::vector<std::string>& errors) {

@@ -4,7 +4,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/LoadContext.h"
 #include "engine/core/Runtime.h"
@@ -44,6 +47,9 @@ public:
     // Compiles and dry-builds every scene and template found in the folders
     // (a desktop check); one line per problem.
     bool checkAll(Runtime& scratch, std::vector<std::string>& errors);
+    // Compiles and dry-builds a scene given as text, as if it were the file
+    // `source` (tools and fuzzing); false with the problem.
+    bool checkSceneText(Runtime& scratch, std::string_view text, const std::string& source, std::string& error);
 
     // Clones a template at a world pose; nullptr when the build fails.
     GameObject* instantiate(Runtime& runtime, const Template& source, Vec2 position, float rotation,
@@ -55,6 +61,8 @@ private:
     // The scene compiled on its first load and kept: later loads (every
     // round reloads "Game") build from it without reading the file again.
     const std::vector<ObjectBlueprint>* compiledScene(const std::string& name, std::string& error);
+    bool compileSceneJson(const nlohmann::json& j, const std::string& file, std::vector<ObjectBlueprint>& roots,
+                          std::string& error) const;
     // Builds the roots without hooks and ends them again; false with the problem.
     bool dryBuild(Runtime& scratch, const std::vector<ObjectBlueprint>& roots, std::string& error) const;
 

@@ -1,5 +1,8 @@
 #include "engine/input/InputAction.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/input/InputDevices.h"
 
 namespace engine {
@@ -40,6 +43,11 @@ void InputAction::refresh(const InputDevices& devices) {
 void InputAction::raise(InputPhase phase) {
     phase_ = phase;
     triggered.invoke(ActionContext{name_, player_, phase, state_.value});
+}
+
+void InputAction::setDirectValue(Vec2 value) {
+    auto held = [](float v) { return std::isfinite(v) ? std::clamp(v, -1.0f, 1.0f) : 0.0f; };
+    direct_ = {held(value.x), held(value.y)};
 }
 
 }  // namespace engine

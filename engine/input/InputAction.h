@@ -39,7 +39,9 @@ public:
 
     void configure(Type type, std::vector<InputBinding> bindings);
     const std::vector<InputBinding>& bindings() const { return bindings_; }
-    void setDirectValue(Vec2 value) { direct_ = value; }
+    // A value fed directly (a timeline, a test) is held to what a device
+    // gives: each axis from -1 to 1, and 0 for what is not a number.
+    void setDirectValue(Vec2 value);
     // Re-reads the bindings and raises the phase changes this causes.
     void refresh(const InputDevices& devices);
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/FileReader.h"
@@ -13,6 +14,14 @@ namespace {
 
 using nlohmann::json;
 
+// Bad lines reported one by one; the rest are counted in one line, so a
+// huge bad file cannot flood the log.
+constexpr size_t kMaxReportedLines = 20;
+// Longest name echoed in an error line.
+constexpr size_t kMaxNameShown = 64;
+// Longest object path a click may name (it is echoed when the click misses).
+constexpr size_t kMaxPathLength = 1024;
+
 // [x, y], a number v as [v, 0], or true/false as 1/0.
 bool readValue(const json& j, Vec2& out) {
     if (j.is_boolean()) {
@@ -20,14 +29,10 @@ bool readValue(const json& j, Vec2& out) {
         return true;
     }
     if (j.is_number()) {
-        out = {j.get<float>(), 0};
-        return true;
+        out.y = 0;
+        return readFloat(j, out.x);
     }
-    if (j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number()) {
-        out = {j[0].get<float>(), j[1].get<float>()};
-        return true;
-    }
-    return false;
+    return j.is_array() && j.size() == 2 && readFloat(j[0], out.x) && readFloat(j[1], out.y);
 }
 
 }  // namespace
@@ -45,6 +50,7 @@ bool InputTimeline::load(const std::string& path) {
 
 void InputTimeline::loadText(std::string_view text, std::string_view source) {
     size_t lineNumber = 0;
+    size_t badLines = 0;
     while (!text.empty()) {
         size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
@@ -55,9 +61,13 @@ void InputTimeline::loadText(std::string_view text, std::string_view source) {
         std::string problem = parseLine(line, entry);
         if (problem.empty()) {
             entries_.push_back(std::move(entry));
-        } else {
+        } else if (++badLines <= kMaxReportedLines) {
             Log::error(std::string(source) + ":" + std::to_string(lineNumber) + ": " + problem);
         }
+    }
+    if (badLines > kMaxReportedLines) {
+        Log::error(std::string(source) + ": " + std::to_string(badLines - kMaxReportedLines) +
+                   " more bad lines were skipped");
     }
     // Entries at the same time keep their file order.
     std::stable_sort(entries_.begin() + std::ptrdiff_t(next_), entries_.end(),
@@ -65,24 +75,26 @@ void InputTimeline::loadText(std::string_view text, std::string_view source) {
 }
 
 std::string InputTimeline::parseLine(std::string_view line, Entry& out) const {
-    json j = json::parse(line, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) return "expected one JSON object";
-    if (!j.contains("t") || !j["t"].is_number() || j["t"].get<double>() < 0)
-        return "\"t\" must be a time in seconds, 0 or more";
-    out.t = j["t"].get<double>();
+    json j;
+    std::string problem;
+    if (!parseJson(line, j, problem)) return problem;
+    if (!j.is_object()) return "expected one JSON object";
+    if (!j.contains("t") || !readDouble(j["t"], out.t) || out.t < 0)
+        return "\"t\" must be a finite time in seconds, 0 or more";
     if (j.contains("key")) {
         out.kind = Kind::Key;
         if (!j["key"].is_string()) return "\"key\" must be a key name";
         out.key = Key::named(j["key"].get<std::string>());
-        if (!out.key.valid()) return "unknown key '" + j["key"].get<std::string>() + "'";
+        if (!out.key.valid()) return "unknown key " + quotedForLog(j["key"].get<std::string>(), kMaxNameShown);
         if (!j.contains("value") || !readValue(j["value"], out.value))
             return "a key entry needs \"value\" 1 (down) or 0 (up)";
         return {};
     }
     if (j.contains("click")) {
         out.kind = Kind::Click;
-        if (!j["click"].is_string() || j["click"].get<std::string>().empty())
-            return "\"click\" must be an object path";
+        if (!j["click"].is_string() || j["click"].get<std::string>().empty() ||
+            j["click"].get<std::string>().size() > kMaxPathLength)
+            return "\"click\" must be an object path of at most " + std::to_string(kMaxPathLength) + " bytes";
         out.action = j["click"].get<std::string>();
         return {};
     }
@@ -94,9 +106,8 @@ std::string InputTimeline::parseLine(std::string_view line, Entry& out) const {
 std::string InputTimeline::parsePointer(const json& j, const char* name, Kind kind, Entry& out) const {
     out.kind = kind;
     const json& at = j[name];
-    if (!at.is_array() || at.size() != 2 || !at[0].is_number() || !at[1].is_number())
+    if (!at.is_array() || at.size() != 2 || !readFloat(at[0], out.value.x) || !readFloat(at[1], out.value.y))
         return "\"" + std::string(name) + "\" must be [x, y] in frame pixels";
-    out.value = {at[0].get<float>(), at[1].get<float>()};
     const std::string phase = j.contains("phase") && j["phase"].is_string() ? j["phase"].get<std::string>() : "move";
     if (phase == "down") out.phase = PointerInput::Phase::Down;
     else if (phase == "up") out.phase = PointerInput::Phase::Up;
@@ -109,17 +120,16 @@ std::string InputTimeline::parseAction(const json& j, Entry& out) const {
     out.kind = Kind::Action;
     if (!j.contains("action") || !j["action"].is_string()) return "expected \"key\", \"action\", \"pointer\", \"touch\" or \"click\"";
     out.action = j["action"].get<std::string>();
-    if (j.contains("player") && !j["player"].is_number_integer()) return "\"player\" must be 1 or 2";
-    out.player = j.value("player", 1);
+    if (j.contains("player") && !readInt(j["player"], out.player)) return "\"player\" must be 1 or 2";
     if (!input_.action(out.player, out.action))
-        return "no action '" + out.action + "' for player " + std::to_string(out.player);
+        return "no action " + quotedForLog(out.action, kMaxNameShown) + " for player " + std::to_string(out.player);
     const std::string phase = j.contains("phase") && j["phase"].is_string() ? j["phase"].get<std::string>() : "";
     if (j.contains("phase") && phase != "started" && phase != "performed" && phase != "cancelled")
         return "\"phase\" must be started, performed or cancelled";
     if (phase == "cancelled") {
         out.value = {};
     } else if (j.contains("value")) {
-        if (!readValue(j["value"], out.value)) return "\"value\" must be a number, true/false or [x, y]";
+        if (!readValue(j["value"], out.value)) return "\"value\" must be a finite number, true/false or [x, y]";
     } else if (phase.empty()) {
         return "an action entry needs \"value\" or \"phase\"";
     } else {

@@ -22,13 +22,17 @@ bool isStaticSolid(const Collider2D& shape) {
     return !body || body->bodyType() == BodyType::Static;
 }
 
+// Cells are scanned one by one: at the finest cell this keeps a grid within
+// 4000 x 4000 cells, where a mistyped size would take the memory of the phone.
+constexpr double kMaxSide = 200.0;
+
 }  // namespace
 
 const bool PathGrid::registered_ = [] {
     registerComponent<PathGrid>("PathGrid")
-        .field("size", &PathGrid::size)
-        .field("cellSize", &PathGrid::cellSize)
-        .field("clearance", &PathGrid::clearance)
+        .field("size", &PathGrid::size, FieldRange::positive(kMaxSide))
+        .field("cellSize", &PathGrid::cellSize, FieldRange::positive(kMaxSide))
+        .field("clearance", &PathGrid::clearance, FieldRange::nonNegative(kMaxSide))
         .field("obstacleLayers", &PathGrid::obstacleLayers)
         .op("Scan", &PathGrid::Scan);
     return true;

@@ -17,8 +17,8 @@ namespace engine {
 // of a moving obstacle are not kept up to date.
 class PathGrid : public Component {
 public:
-    Vec2 size{40.0f, 24.0f};  // world units
-    float cellSize = 0.5f;    // world units
+    Vec2 size{40.0f, 24.0f};  // world units, each side at most 200
+    float cellSize = 0.5f;    // world units, 0.05 at the finest
     float clearance = 0.4f;   // world units kept free around a mover's centre
     LayerMask obstacleLayers = LayerMask::defaultQuery();
 

@@ -6,7 +6,8 @@ namespace engine {
 
 const bool BoxCollider2D::registered_ = [] {
     auto r = registerComponent<BoxCollider2D>("BoxCollider2D");
-    addBaseFields(r).field("size", &BoxCollider2D::size_).field("edgeRadius", &BoxCollider2D::edgeRadius_);
+    addBaseFields(r).field("size", &BoxCollider2D::size_, FieldRange::worldSize())
+        .field("edgeRadius", &BoxCollider2D::edgeRadius_, FieldRange::nonNegative(FieldRange::kWorldExtent));
     return true;
 }();
 

@@ -9,7 +9,7 @@ namespace engine {
 
 const bool BoxCollider3D::registered_ = [] {
     auto r = registerComponent<BoxCollider3D>("BoxCollider3D");
-    addBaseFields(r).field("size", &BoxCollider3D::size_);
+    addBaseFields(r).field("size", &BoxCollider3D::size_, FieldRange::worldSize());
     return true;
 }();
 

@@ -21,7 +21,7 @@ FieldValue FieldCodec<CapsuleDirection2D>::write(CapsuleDirection2D d) { return 
 
 const bool CapsuleCollider2D::registered_ = [] {
     auto r = registerComponent<CapsuleCollider2D>("CapsuleCollider2D");
-    addBaseFields(r).field("size", &CapsuleCollider2D::size_).field("direction", &CapsuleCollider2D::direction_);
+    addBaseFields(r).field("size", &CapsuleCollider2D::size_, FieldRange::worldSize()).field("direction", &CapsuleCollider2D::direction_);
     return true;
 }();
 

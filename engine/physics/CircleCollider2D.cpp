@@ -8,7 +8,7 @@ namespace engine {
 
 const bool CircleCollider2D::registered_ = [] {
     auto r = registerComponent<CircleCollider2D>("CircleCollider2D");
-    addBaseFields(r).field("radius", &CircleCollider2D::radius_);
+    addBaseFields(r).field("radius", &CircleCollider2D::radius_, FieldRange::worldSize());
     return true;
 }();
 

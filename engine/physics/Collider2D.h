@@ -70,9 +70,9 @@ protected:
     template <class T>
     static Registration<T>& addBaseFields(Registration<T>& r) {
         return r.field("isTrigger", static_cast<bool T::*>(&Collider2D::isTrigger_))
-            .field("offset", static_cast<Vec2 T::*>(&Collider2D::offset_))
-            .field("friction", static_cast<float T::*>(&Collider2D::friction_))
-            .field("bounciness", static_cast<float T::*>(&Collider2D::bounciness_))
+            .field("offset", static_cast<Vec2 T::*>(&Collider2D::offset_), FieldRange::world())
+            .field("friction", static_cast<float T::*>(&Collider2D::friction_), FieldRange::nonNegative())
+            .field("bounciness", static_cast<float T::*>(&Collider2D::bounciness_), FieldRange::nonNegative())
             .field("material", static_cast<PhysicsMaterial2D T::*>(&Collider2D::material_));
     }
 

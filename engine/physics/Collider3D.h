@@ -42,7 +42,7 @@ protected:
     template <class T>
     static Registration<T>& addBaseFields(Registration<T>& r) {
         return r.field("isTrigger", static_cast<bool T::*>(&Collider3D::isTrigger_))
-            .field("center", static_cast<Vec3 T::*>(&Collider3D::center_));
+            .field("center", static_cast<Vec3 T::*>(&Collider3D::center_), FieldRange::world());
     }
     // World position of center and the object's scale and turn.
     Placement placeCenter() const;

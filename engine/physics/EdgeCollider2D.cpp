@@ -8,7 +8,8 @@ namespace engine {
 
 const bool EdgeCollider2D::registered_ = [] {
     auto r = registerComponent<EdgeCollider2D>("EdgeCollider2D");
-    addBaseFields(r).field("points", &EdgeCollider2D::points_).field("edgeRadius", &EdgeCollider2D::edgeRadius_);
+    addBaseFields(r).field("points", &EdgeCollider2D::points_, FieldRange::world())
+        .field("edgeRadius", &EdgeCollider2D::edgeRadius_, FieldRange::nonNegative(FieldRange::kWorldExtent));
     return true;
 }();
 

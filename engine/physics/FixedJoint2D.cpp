@@ -9,8 +9,8 @@ namespace engine {
 const bool FixedJoint2D::registered_ = [] {
     auto r = registerComponent<FixedJoint2D>("FixedJoint2D");
     addBaseFields(r)
-        .field("frequency", &FixedJoint2D::frequency_)
-        .field("dampingRatio", &FixedJoint2D::dampingRatio_);
+        .field("frequency", &FixedJoint2D::frequency_, FieldRange::nonNegative())
+        .field("dampingRatio", &FixedJoint2D::dampingRatio_, FieldRange::nonNegative());
     return true;
 }();
 

@@ -79,8 +79,8 @@ protected:
     template <class T>
     static Registration<T>& addBaseFields(Registration<T>& r) {
         return r.field("connectedBody", static_cast<Ref<Rigidbody2D> T::*>(&Joint2D::connectedBody_))
-            .field("anchor", static_cast<Vec2 T::*>(&Joint2D::anchor_))
-            .field("connectedAnchor", static_cast<Vec2 T::*>(&Joint2D::connectedAnchor_))
+            .field("anchor", static_cast<Vec2 T::*>(&Joint2D::anchor_), FieldRange::world())
+            .field("connectedAnchor", static_cast<Vec2 T::*>(&Joint2D::connectedAnchor_), FieldRange::world())
             .field("autoConfigureConnectedAnchor", static_cast<bool T::*>(&Joint2D::autoConfigureConnectedAnchor_))
             .field("enableCollision", static_cast<bool T::*>(&Joint2D::enableCollision_));
     }

@@ -6,7 +6,7 @@ namespace engine {
 
 const bool PolygonCollider2D::registered_ = [] {
     auto r = registerComponent<PolygonCollider2D>("PolygonCollider2D");
-    addBaseFields(r).field("points", &PolygonCollider2D::points_);
+    addBaseFields(r).field("points", &PolygonCollider2D::points_, FieldRange::world());
     return true;
 }();
 

@@ -45,10 +45,10 @@ FieldValue FieldCodec<BodyType>::write(BodyType type) { return EnumCodec{kBodyTy
 const bool Rigidbody2D::registered_ = [] {
     registerComponent<Rigidbody2D>("Rigidbody2D")
         .field("bodyType", &Rigidbody2D::bodyType_)
-        .field("mass", &Rigidbody2D::mass_)
+        .field("mass", &Rigidbody2D::mass_, FieldRange::positive())
         .field("gravityScale", &Rigidbody2D::gravityScale_)
-        .field("linearDrag", &Rigidbody2D::linearDrag_)
-        .field("angularDrag", &Rigidbody2D::angularDrag_)
+        .field("linearDrag", &Rigidbody2D::linearDrag_, FieldRange::nonNegative())
+        .field("angularDrag", &Rigidbody2D::angularDrag_, FieldRange::nonNegative())
         .field("freezePositionX", &Rigidbody2D::freezeX_)
         .field("freezePositionY", &Rigidbody2D::freezeY_)
         .field("freezeRotation", &Rigidbody2D::freezeRotation_)

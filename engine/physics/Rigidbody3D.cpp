@@ -13,8 +13,8 @@ const bool Rigidbody3D::registered_ = [] {
     registerComponent<Rigidbody3D>("Rigidbody3D")
         .field("isKinematic", &Rigidbody3D::isKinematic_)
         .field("useGravity", &Rigidbody3D::useGravity_)
-        .field("mass", &Rigidbody3D::mass_)
-        .field("depth", &Rigidbody3D::z_)
+        .field("mass", &Rigidbody3D::mass_, FieldRange::positive())
+        .field("depth", &Rigidbody3D::z_, FieldRange::world())
         .state([](const Rigidbody3D& rb) { return rb.liveState(); });
     return true;
 }();

@@ -10,7 +10,7 @@ namespace engine {
 
 const bool SphereCollider3D::registered_ = [] {
     auto r = registerComponent<SphereCollider3D>("SphereCollider3D");
-    addBaseFields(r).field("radius", &SphereCollider3D::radius_);
+    addBaseFields(r).field("radius", &SphereCollider3D::radius_, FieldRange::worldSize());
     return true;
 }();
 

@@ -11,9 +11,9 @@ namespace engine {
 const bool SpringJoint2D::registered_ = [] {
     auto r = registerComponent<SpringJoint2D>("SpringJoint2D");
     addBaseFields(r)
-        .field("frequency", &SpringJoint2D::frequency_)
-        .field("dampingRatio", &SpringJoint2D::dampingRatio_)
-        .field("distance", &SpringJoint2D::distance_)
+        .field("frequency", &SpringJoint2D::frequency_, FieldRange::nonNegative())
+        .field("dampingRatio", &SpringJoint2D::dampingRatio_, FieldRange::nonNegative())
+        .field("distance", &SpringJoint2D::distance_, FieldRange::nonNegative(2 * FieldRange::kWorldExtent))
         .field("autoConfigureDistance", &SpringJoint2D::autoConfigureDistance_);
     return true;
 }();

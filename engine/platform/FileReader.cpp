@@ -17,6 +17,15 @@ struct CloseRW {
 template <class Buffer>
 bool readAll(const std::string& path, Buffer& out, std::string& error) {
     out.clear();
+#ifndef __ANDROID__
+    // A folder opens and reads as empty, a device or pipe may never end.
+    std::error_code ec;
+    const auto type = std::filesystem::status(path, ec).type();
+    if (type != std::filesystem::file_type::regular && type != std::filesystem::file_type::not_found) {
+        error = type == std::filesystem::file_type::directory ? "a folder, not a file" : "not a regular file";
+        return false;
+    }
+#endif
     std::unique_ptr<SDL_RWops, CloseRW> rw(SDL_RWFromFile(path.c_str(), "rb"));
     if (!rw) {
         error = SDL_GetError();

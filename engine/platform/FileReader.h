@@ -10,8 +10,9 @@ namespace engine {
 // sound, animation, publisher and font file goes through here:
 //   std::string text, error;
 //   if (!FileReader::readText(folder + "/sounds.json", text, error)) ...
-// A failed read leaves `out` empty and puts SDL's reason in `error`; the
-// caller writes its own error line. Folder listings are not files: they
+// A failed read leaves `out` empty and puts the reason in `error` (a folder
+// or device in place of a file is refused); the caller writes its own error
+// line. Folder listings are not files: they
 // stay with std::filesystem on the desktop.
 class FileReader {
 public:

@@ -11,6 +11,9 @@ namespace engine {
 struct HttpsGet::Transfer {
     std::string url;
     Options options;
+    // Made and ended by the owner; the worker drives it, and the owner wakes
+    // it (the one call curl allows from another thread) to cancel at once.
+    CURLM* multi = nullptr;
     std::atomic<bool> cancelled{false};
     std::atomic<bool> finished{false};
     bool tooLarge = false;
@@ -31,14 +34,29 @@ size_t keepBody(char* data, size_t size, size_t count, void* user) {
     return n;
 }
 
-int stopWhenCancelled(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    return static_cast<HttpsGet::Transfer*>(user)->cancelled.load() ? 1 : 0;
-}
-
 std::string describe(const HttpsGet::Transfer& t, CURLcode code, const char* detail) {
     if (t.tooLarge || code == CURLE_FILESIZE_EXCEEDED)
         return "answer larger than " + std::to_string(t.options.maxBytes) + " bytes";
+    // curl refuses a header line over its limit as if memory ran out.
+    if (code == CURLE_OUT_OF_MEMORY) return "an answer header is larger than curl accepts (100 KB)";
     return detail[0] ? detail : curl_easy_strerror(code);
+}
+
+// Runs the transfer until it ends or is cancelled; the result code.
+CURLcode perform(HttpsGet::Transfer& t, CURL* curl) {
+    if (curl_multi_add_handle(t.multi, curl) != CURLM_OK) return CURLE_FAILED_INIT;
+    CURLcode code = CURLE_ABORTED_BY_CALLBACK;
+    int running = 1;
+    while (running && !t.cancelled) {
+        if (curl_multi_perform(t.multi, &running) != CURLM_OK) break;
+        if (running) curl_multi_poll(t.multi, nullptr, 0, 1000, nullptr);
+    }
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(t.multi, &left)) {
+        if (message->msg == CURLMSG_DONE) code = message->data.result;
+    }
+    curl_multi_remove_handle(t.multi, curl);
+    return code;
 }
 
 void run(HttpsGet::Transfer& t) {
@@ -61,10 +79,7 @@ void run(HttpsGet::Transfer& t) {
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, detail);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, keepBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &t);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, stopWhenCancelled);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &t);
-    const CURLcode code = curl_easy_perform(curl);
+    const CURLcode code = perform(t, curl);
     long status = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     curl_easy_cleanup(curl);
@@ -82,7 +97,8 @@ HttpsGet::HttpsGet(std::string url, Options options) : transfer_(std::make_share
     static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
     transfer_->url = std::move(url);
     transfer_->options = std::move(options);
-    if (!ready) {
+    if (ready) transfer_->multi = curl_multi_init();
+    if (!transfer_->multi) {
         transfer_->error = "cannot start a web request";
         transfer_->finished = true;
         return;
@@ -95,7 +111,9 @@ HttpsGet::HttpsGet(std::string url, Options options) : transfer_(std::make_share
 
 HttpsGet::~HttpsGet() {
     transfer_->cancelled = true;
+    if (transfer_->multi) curl_multi_wakeup(transfer_->multi);
     if (worker_.joinable()) worker_.join();
+    if (transfer_->multi) curl_multi_cleanup(transfer_->multi);
 }
 
 bool HttpsGet::done() const { return transfer_->finished.load(); }

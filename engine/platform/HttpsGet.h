@@ -9,8 +9,9 @@ namespace engine {
 // One HTTPS GET on a worker thread, with the peer's certificate and host
 // name checked. The routine that made it polls done() once per frame and
 // then reads the outcome; the frame loop never waits for the network.
-// Destroying a request that is still running cancels it and waits briefly
-// for the worker to stop.
+// Destroying a request that is still running cancels it: the worker is
+// woken from its wait on the network and stops within milliseconds, in
+// the middle of a handshake too.
 class HttpsGet {
 public:
     struct Options {

@@ -14,10 +14,13 @@
 #include <limits>
 #include <optional>
 #include <system_error>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
+#include "engine/platform/SettingsWriter.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -37,25 +40,6 @@ struct StatementFinalizer {
 };
 using StatementPtr = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
-// A key as it appears in a log line: quoted, control bytes escaped.
-std::string quoteKey(std::string_view key) {
-    std::string out = "\"";
-    for (unsigned char c : key) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += char(c);
-        } else if (c < 0x20 || c == 0x7f) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\x%02x", unsigned(c));
-            out += buf;
-        } else {
-            out += char(c);
-        }
-    }
-    out += '"';
-    return out;
-}
-
 // What an open attempt found.
 enum class Verdict {
     Ok,
@@ -73,10 +57,7 @@ bool isCorruption(int rc) {
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
-std::string sqliteMessage(sqlite3* db, int rc) {
-    std::string text = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-    return text + " (code " + std::to_string(rc) + ")";
-}
+std::string sqliteMessage(sqlite3* db, int rc) { return SettingsWriter::sqliteMessage(db, rc); }
 
 Check fromCode(sqlite3* db, int rc, std::string_view during) {
     Check check;
@@ -267,7 +248,7 @@ Check loadRows(sqlite3* db, const fs::path& path, MemorySettingsStore::Map& out)
             why = "unknown kind";
         }
         if (!value) {
-            Log::error("settings: " + path.string() + ": ignored the stored value of key " + quoteKey(key) + ": " + why);
+            Log::error("settings: " + path.string() + ": ignored the stored value of key " + quotedForLog(key) + ": " + why);
             continue;
         }
         out.insert_or_assign(std::move(key), std::move(*value));
@@ -276,10 +257,25 @@ Check loadRows(sqlite3* db, const fs::path& path, MemorySettingsStore::Map& out)
     return {};
 }
 
-void bindText(sqlite3_stmt* statement, int index, std::string_view text) {
-    // A null pointer would bind SQL NULL; the empty text is not NULL.
-    sqlite3_bind_text64(statement, index, text.empty() ? "" : text.data(), sqlite3_uint64(text.size()), SQLITE_STATIC,
-                        SQLITE_UTF8);
+Check unreadableCheck() {
+    return {Verdict::Failed, std::string("cannot be read (") + std::strerror(EACCES) + "); it is left as it is"};
+}
+
+// Reads a file without writing anything beside it. In a folder that cannot
+// be written the WAL index cannot be made, so the file is opened as
+// immutable, which is safe only while no WAL file holds commits of its own.
+std::optional<MemorySettingsStore::Map> readWithoutWriting(const fs::path& path) {
+    const bool wal = present(path.string() + "-wal");
+    const std::string uri = "file:" + path.string() + (wal ? "?mode=ro" : "?immutable=1");
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+    DbPtr db(raw);
+    if (rc != SQLITE_OK) return std::nullopt;
+    bool empty = false;
+    if (verify(db.get(), empty).verdict != Verdict::Ok) return std::nullopt;
+    MemorySettingsStore::Map values;
+    if (!empty && loadRows(db.get(), path, values).verdict != Verdict::Ok) return std::nullopt;
+    return values;
 }
 
 }  // namespace
@@ -291,6 +287,8 @@ struct SqliteSettingsStore::Attempt {
     bool created = false;
     // Values read from a file that cannot be written.
     std::optional<MemorySettingsStore::Map> readValues;
+    // The good rows of a file that is to be moved aside.
+    std::optional<MemorySettingsStore::Map> salvaged;
 };
 
 SqliteSettingsStore::Attempt SqliteSettingsStore::tryOpen(const fs::path& path) {
@@ -324,9 +322,8 @@ SqliteSettingsStore::Attempt SqliteSettingsStore::tryOpen(const fs::path& path) 
     int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     DbPtr db(raw);
     if (rc != SQLITE_OK) {
-        if (existed && unreadable(path)) {
-            return fail({Verdict::Unusable, std::string("cannot be read (") + std::strerror(EACCES) + ")"});
-        }
+        // A permission problem is no corruption: the file stays as it is.
+        if (existed && unreadable(path)) return fail(unreadableCheck());
         return fail(fromCode(db.get(), rc, "opening"));
     }
     sqlite3_extended_result_codes(db.get(), 1);
@@ -338,9 +335,17 @@ SqliteSettingsStore::Attempt SqliteSettingsStore::tryOpen(const fs::path& path) 
 
     bool empty = false;
     if (Check check = verify(db.get(), empty); check.verdict != Verdict::Ok) {
-        if (check.verdict == Verdict::Failed && existed && unreadable(path)) {
-            return fail({Verdict::Unusable, std::string("cannot be read (") + std::strerror(EACCES) + ")"});
+        if (check.verdict == Verdict::Unusable) {
+            // What can still be read goes into the new file.
+            attempt.salvaged.emplace();
+            loadRows(db.get(), path, *attempt.salvaged);
+            return fail(std::move(check));
         }
+        if (existed && unreadable(path)) return fail(unreadableCheck());
+        // Readable but not writable here (a read-only folder cannot hold
+        // the journal): use what it holds.
+        if (existed) attempt.readValues = readWithoutWriting(path);
+        if (attempt.readValues) check.problem = "can be read but not written here: it " + check.problem;
         return fail(std::move(check));
     }
     MemorySettingsStore::Map values;
@@ -373,7 +378,7 @@ SqliteSettingsStore::Attempt SqliteSettingsStore::tryOpen(const fs::path& path) 
 
     std::unique_ptr<SqliteSettingsStore> store(new SqliteSettingsStore(path, db.release(), std::move(values)));
     std::string error;
-    if (!store->prepareStatements(error)) {
+    if (!store->writer_->start(error)) {
         attempt.readValues = store->cache_.values();
         return fail({Verdict::Failed, "cannot be used (" + error + ")"});
     }
@@ -425,12 +430,15 @@ std::unique_ptr<SettingsStore> SqliteSettingsStore::open(const fs::path& path, O
         return inMemory({});
     }
     out.movedTo = *moved;
+    const size_t kept = attempt.salvaged ? attempt.salvaged->size() : 0;
     Log::error("settings: " + name + " " + attempt.problem + "; moved it aside to " + moved->string() +
-               " and starting with default settings");
+               (kept ? " and kept the " + std::to_string(kept) + " good settings it held"
+                     : " and starting with default settings"));
 
     Attempt fresh = tryOpen(path);
     if (fresh.verdict == Verdict::Ok) {
         out.outcome = Outcome::Recovered;
+        if (kept) fresh.store->restore(*attempt.salvaged);
         return std::move(fresh.store);
     }
     out.problem += "; the new file " + fresh.problem;
@@ -440,49 +448,33 @@ std::unique_ptr<SettingsStore> SqliteSettingsStore::open(const fs::path& path, O
 }
 
 SqliteSettingsStore::SqliteSettingsStore(fs::path path, sqlite3* db, MemorySettingsStore::Map values)
-    : path_(std::move(path)), db_(db), cache_(std::move(values)) {}
+    : path_(std::move(path)), writer_(std::make_unique<SettingsWriter>(path_, db)), cache_(std::move(values)) {}
 
-SqliteSettingsStore::~SqliteSettingsStore() {
-    sqlite3_finalize(upsert_);
-    sqlite3_finalize(delete_);
-    sqlite3_finalize(deleteAll_);
-    sqlite3_close_v2(db_);
+SqliteSettingsStore::~SqliteSettingsStore() = default;
+
+bool SqliteSettingsStore::flush(std::chrono::milliseconds patience) { return writer_->flush(patience); }
+std::size_t SqliteSettingsStore::pendingWrites() const { return writer_->pendingChanges(); }
+std::size_t SqliteSettingsStore::failedWrites() const { return writer_->failedChanges(); }
+
+void SqliteSettingsStore::restore(const MemorySettingsStore::Map& values) {
+    for (const auto& entry : values) {
+        const std::string& key = entry.first;
+        std::visit(
+            [this, &key](const auto& v) {
+                using V = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<V, int>) setInt(key, v);
+                else if constexpr (std::is_same_v<V, float>) setFloat(key, v);
+                else setString(key, v);
+            },
+            entry.second);
+    }
+    flush();
 }
 
-bool SqliteSettingsStore::prepareStatements(std::string& error) {
-    struct Wanted {
-        sqlite3_stmt** statement;
-        const char* sql;
-    };
-    const Wanted wanted[] = {
-        {&upsert_,
-         "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
-         "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value"},
-        {&delete_, "DELETE FROM prefs WHERE key = ?1"},
-        {&deleteAll_, "DELETE FROM prefs"},
-    };
-    for (const Wanted& w : wanted) {
-        int rc = sqlite3_prepare_v3(db_, w.sql, -1, SQLITE_PREPARE_PERSISTENT, w.statement, nullptr);
-        if (rc != SQLITE_OK) {
-            error = "preparing a statement: " + sqliteMessage(db_, rc);
-            return false;
-        }
-    }
-    return true;
-}
-
-void SqliteSettingsStore::run(sqlite3_stmt* statement, std::string_view key, std::string_view action) {
-    int rc = sqlite3_step(statement);
-    if (rc != SQLITE_DONE) {
-        ++failedWrites_;
-        std::string line = "settings: could not ";
-        line += action;
-        if (statement != deleteAll_) line += " key " + quoteKey(key);
-        line += " in " + path_.string() + ": " + sqliteMessage(db_, rc) + "; the change is kept for this run only";
-        Log::error(line);
-    }
-    sqlite3_reset(statement);
-    sqlite3_clear_bindings(statement);
+void SqliteSettingsStore::queue(SettingsWriter::Change::Kind kind, std::string_view key,
+                                MemorySettingsStore::Value value) {
+    writer_->deliverProblems();
+    writer_->queue({kind, std::string(key), std::move(value)});
 }
 
 int SqliteSettingsStore::getInt(std::string_view key, int def) const { return cache_.getInt(key, def); }
@@ -493,39 +485,29 @@ std::string SqliteSettingsStore::getString(std::string_view key, std::string_vie
 bool SqliteSettingsStore::hasKey(std::string_view key) const { return cache_.hasKey(key); }
 
 void SqliteSettingsStore::setInt(std::string_view key, int value) {
-    bindText(upsert_, 1, key);
-    sqlite3_bind_text(upsert_, 2, "int", -1, SQLITE_STATIC);
-    sqlite3_bind_int(upsert_, 3, value);
-    run(upsert_, key, "store");
     cache_.setInt(key, value);
+    queue(SettingsWriter::Change::Kind::Store, key, value);
 }
 
 void SqliteSettingsStore::setFloat(std::string_view key, float value) {
     if (MemorySettingsStore::refuseFloat(key, value)) return;
-    bindText(upsert_, 1, key);
-    sqlite3_bind_text(upsert_, 2, "float", -1, SQLITE_STATIC);
-    sqlite3_bind_double(upsert_, 3, double(value));
-    run(upsert_, key, "store");
     cache_.setFloat(key, value);
+    queue(SettingsWriter::Change::Kind::Store, key, value);
 }
 
 void SqliteSettingsStore::setString(std::string_view key, std::string_view value) {
-    bindText(upsert_, 1, key);
-    sqlite3_bind_text(upsert_, 2, "text", -1, SQLITE_STATIC);
-    bindText(upsert_, 3, value);
-    run(upsert_, key, "store");
     cache_.setString(key, value);
+    queue(SettingsWriter::Change::Kind::Store, key, std::string(value));
 }
 
 void SqliteSettingsStore::deleteKey(std::string_view key) {
-    bindText(delete_, 1, key);
-    run(delete_, key, "delete");
     cache_.deleteKey(key);
+    queue(SettingsWriter::Change::Kind::Delete, key, 0);
 }
 
 void SqliteSettingsStore::deleteAll() {
-    run(deleteAll_, {}, "delete every key");
     cache_.deleteAll();
+    queue(SettingsWriter::Change::Kind::DeleteAll, {}, 0);
 }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <memory>
@@ -7,9 +8,9 @@
 
 #include "engine/platform/MemorySettingsStore.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/platform/SettingsWriter.h"
 
 struct sqlite3;
-struct sqlite3_stmt;
 
 namespace engine {
 
@@ -18,18 +19,22 @@ namespace engine {
 //     kind TEXT NOT NULL CHECK (kind IN ('int','float','text')), value NOT NULL)
 // where an int is stored as an INTEGER, a float as a REAL and a text as TEXT.
 //
-// Durability: WAL journal with synchronous=NORMAL; every set/delete is one
-// autocommit statement, that is one transaction, committed before the call
-// returns. A commit in WAL mode has been handed to the operating system when
-// it returns, so every completed write survives the process being killed at
-// any moment; only an operating-system crash or power loss may lose the last
-// commits (never corrupting the file), which is what NORMAL trades for speed.
+// Durability: WAL journal with synchronous=NORMAL. A set/delete changes the
+// copy the game reads at once and is queued for a writer thread
+// (SettingsWriter), which writes the changes in order, those waiting
+// together in one transaction, so no frame ever waits on the file. A commit
+// in WAL mode has been handed to the operating system when it returns: every
+// change flush() reported written survives the process being killed at any
+// moment, and the file always holds a prefix of the changes made; only an
+// operating-system crash or power loss may lose the last commits (never
+// corrupting the file), which is what NORMAL trades for speed.
 //
-// Reads are served from a copy loaded at open: this object must be the only
-// writer of the file. A write that cannot reach the file (disk full, file
-// made read-only, locked by another process for longer than 250 ms) logs an
-// error line and still changes the copy, so the running game sees what it
-// wrote; the change is lost when the game ends.
+// Reads are served from the copy loaded at open: this object must be the
+// only writer of the file. While another process holds the file locked,
+// changes wait and are written once it is free (at the end of the game for
+// at most a second). A change that cannot reach the file (disk full, file
+// made read-only) logs an error line and stays in the copy, so the running
+// game sees what it wrote; it is lost when the game ends.
 class SqliteSettingsStore final : public SettingsStore {
 public:
     enum class Outcome {
@@ -48,11 +53,13 @@ public:
 
     // Opens the store in `path`, creating the file when absent. Never fails
     // and never returns null: a file that is not a database, fails SQLite's
-    // integrity check, has another schema or cannot be read is moved aside to
+    // integrity check or has another schema is moved aside to
     // `<path>.corrupt-<unix-seconds>` (with its -wal, -shm and -journal files;
     // `.1`, `.2`... are added if that name is taken) with an error line, and
-    // a new empty file is used. When no file can be used (folder missing or
-    // unwritable, file read-only, locked), an error line is logged and a
+    // a new file is used, holding every good row the old one still gave up
+    // (each dropped row is named in an error line). When no file can be used
+    // (folder missing or unwritable, file read-only, unreadable or locked), an
+    // error line is logged, the file is left as it is, and a
     // MemorySettingsStore is returned, holding whatever could be read.
     static std::unique_ptr<SettingsStore> open(const std::filesystem::path& path, OpenReport* report = nullptr);
 
@@ -73,8 +80,13 @@ public:
     void deleteAll() override;
 
     const std::filesystem::path& path() const { return path_; }
-    // Writes since open that did not reach the file.
-    std::size_t failedWrites() const { return failedWrites_; }
+    // Waits until every change made so far is in the file, at most
+    // `patience`; true when they are (a change is "done" from then on).
+    bool flush(std::chrono::milliseconds patience = std::chrono::milliseconds(2000));
+    // Changes made but not in the file yet.
+    std::size_t pendingWrites() const;
+    // Changes since open that could not reach the file.
+    std::size_t failedWrites() const;
 
     // The exact statement that creates the table.
     static constexpr std::string_view kSchema =
@@ -86,16 +98,13 @@ private:
     static Attempt tryOpen(const std::filesystem::path& path);
 
     SqliteSettingsStore(std::filesystem::path path, sqlite3* db, MemorySettingsStore::Map values);
-    bool prepareStatements(std::string& error);
-    void run(sqlite3_stmt* statement, std::string_view key, std::string_view action);
+    // Writes salvaged values into a new file.
+    void restore(const MemorySettingsStore::Map& values);
+    void queue(SettingsWriter::Change::Kind kind, std::string_view key, MemorySettingsStore::Value value);
 
     std::filesystem::path path_;
-    sqlite3* db_ = nullptr;
-    sqlite3_stmt* upsert_ = nullptr;
-    sqlite3_stmt* delete_ = nullptr;
-    sqlite3_stmt* deleteAll_ = nullptr;
+    std::unique_ptr<SettingsWriter> writer_;
     MemorySettingsStore cache_;
-    std::size_t failedWrites_ = 0;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <regex>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 #include "game/publisher/AddressResponseBody.h"
 #include "engine/platform/HttpsGet.h"
@@ -213,6 +214,8 @@ engine::Routine AreaAdMgr::lookUpAddress() {
         co_return;
     }
     const std::string& city = answer->data.city;
-    engine::Log::info(city);
+    // The answer comes from the network: a newline or escape in it must not
+    // forge or hide log lines.
+    engine::Log::info(engine::escapedForLog(city));
     是禁区 = std::find(kRestrictedCities.begin(), kRestrictedCities.end(), city) != kRestrictedCities.end();
 }

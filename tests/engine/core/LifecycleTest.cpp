@@ -165,6 +165,29 @@ TEST_F(Lifecycle, FixedStepsFollowScaledTime) {
     EXPECT_FLOAT_EQ(Time::time(), before);
 }
 
+// A frame far behind its physics (a tiny step, a long frame) runs a
+// bounded number of steps and drops the rest instead of falling further behind.
+TEST_F(Lifecycle, PhysicsStepsPerFrameAreCapped) {
+    struct Counter : Component {
+        int steps = 0;
+        void fixedUpdate() override { ++steps; }
+    };
+    auto* c = rt.createObject("A")->addComponent<Counter>();
+    rt.tick(0);
+    rt.setFixedDeltaTime(0.001);
+    rt.tick(1.0 / 3.0);
+    EXPECT_EQ(c->steps, Runtime::kMaxPhysicsStepsPerFrame);
+    c->steps = 0;
+    rt.tick(0.0005);
+    EXPECT_EQ(c->steps, 0) << "the time beyond the cap was dropped, not carried";
+    rt.tick(0.0005);
+    EXPECT_EQ(c->steps, 1);
+    rt.setFixedDeltaTime(0.02);
+    c->steps = 0;
+    rt.tick(1.0 / 3.0);
+    EXPECT_EQ(c->steps, 16) << "the longest frame at the usual step is not cut";
+}
+
 namespace {
 struct EarlyRecorder : Recorder {
     static constexpr int executionOrder = -100;

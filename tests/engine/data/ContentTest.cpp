@@ -18,6 +18,8 @@ struct Holder : Component {
     Ref<GameObject> target;
     Ref<Holder> peer;
     TemplateRef spawn;
+    int count = 0;
+    float radius = 1.0f;
     bool targetSetAtAwake = false;
     void awake() override { targetSetAtAwake = bool(target); }
 };
@@ -25,7 +27,17 @@ const auto reg = registerComponent<Holder>("Holder")
                      .field("speed", &Holder::speed)
                      .field("target", &Holder::target)
                      .field("peer", &Holder::peer)
-                     .field("spawn", &Holder::spawn);
+                     .field("spawn", &Holder::spawn)
+                     .field("count", &Holder::count)
+                     .field("radius", &Holder::radius, FieldRange::positive(10));
+
+// Objects nested `depth` deep, as one scene.
+std::string nestedScene(int depth) {
+    std::string s = R"({"objects": [)";
+    for (int i = 0; i < depth; ++i) s += R"({"name": "n", "children": [)";
+    for (int i = 0; i < depth; ++i) s += "]}";
+    return s + "]}";
+}
 
 // A content folder written by the test.
 class ContentFixture : public ::testing::Test {
@@ -106,7 +118,27 @@ TEST_F(ContentFixture, BadContentNamesFileObjectAndField) {
         {R"({"objects": [{"name": "X", "components": [{"type": "Nope"}]}]})", "X: Nope: unknown component"},
         {R"({"objects": [{"name": "X", "components": [{"type": "Holder", "sped": 1}]}]})", "X: Holder.sped: unknown field"},
         {R"({"objects": [{"name": "X", "components": [{"type": "Holder", "speed": "fast"}]}]})",
-         "X: Holder.speed: expected a number"},
+         "X: Holder.speed: expected a finite number"},
+        {R"({"objects": [{"name": "X", "components": [{"type": "Holder", "speed": 1e300}]}]})",
+         "X: Holder.speed: expected a finite number"},
+        {R"({"objects": [{"name": "X", "components": [{"type": "Holder", "speed": 2e6}]}]})",
+         "X: Holder.speed: 2e+06 is out of range: expected from -1e+06 to 1e+06"},
+        {R"({"objects": [{"name": "X", "components": [{"type": "Holder", "speed": 1e400}]}]})",
+         "not valid JSON (number overflow parsing '1e400')"},
+        {R"({"objects": [{"name": "X", "components": [{"type": "Holder", "radius": -2}]}]})",
+         "X: Holder.radius: -2 is out of range: expected above 0 and at most 10"},
+        {R"({"objects": [{"name": "X", "components": [{"type": "Holder", "radius": 0}]}]})",
+         "X: Holder.radius: 0 is out of range"},
+        {R"({"objects": [{"name": "X", "components": [{"type": "Holder", "count": 1099511627776}]}]})",
+         "X: Holder.count: expected a whole number from -2147483648 to 2147483647"},
+        {R"({"objects": [{"name": "X", "components": [{"type": "Holder", "count": 18446744073709551615}]}]})",
+         "X: Holder.count: expected a whole number from -2147483648 to 2147483647"},
+        {R"({"objects": [{"name": "X", "components": [{"type": "Holder", "count": 1.5}]}]})",
+         "X: Holder.count: expected a whole number"},
+        {R"({"objects": [{"name": "X", "position": [0, 1e30]}]})", "X: position: expected [x, y] from -10000 to 10000"},
+        {R"({"objects": [{"name": "X", "scale": [1e9, 1]}]})", "X: scale: expected [x, y] from -1000 to 1000"},
+        {R"({"objects": [{"name": "X", "rotation": 1e39}]})", "X: rotation: expected degrees"},
+        {R"({"objects": [{"name": "X", "layer": 4294967305}]})", "X: layer: unknown layer"},
         {R"({"objects": [{"name": "X", "children": [{"name": "Y", "components": [{"type": "Holder", "target": "Missing"}]}]}]})",
          "X/Y: Holder.target: no object at path 'Missing'"},
         {R"({"objects": [{"template": "ghost", "name": "G"}]})", "G: template: unknown template 'ghost'"},
@@ -117,7 +149,11 @@ TEST_F(ContentFixture, BadContentNamesFileObjectAndField) {
          "X: Holder.spawn: unknown or bad template '../project'"},
         {R"({"objects": [)", "not valid JSON"},
     };
-    for (const auto& c : cases) {
+    const std::string deep = nestedScene(2000);
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    all.push_back({deep.c_str(), "nested deeper than 128 levels"});
+    for (const auto& c : all) {
+        SCOPED_TRACE(std::string(c.scene).substr(0, 120));
         write("scenes/A.json", c.scene);
         auto content = load();
         Runtime rt;
@@ -133,6 +169,55 @@ TEST_F(ContentFixture, BadContentNamesFileObjectAndField) {
         Runtime scratch;
         EXPECT_FALSE(content->checkAll(scratch, errors));
     }
+}
+
+TEST_F(ContentFixture, BadProjectSettingsNameTheField) {
+    struct Case {
+        const char* project;
+        const char* expected;
+    } cases[] = {
+        {R"({"layers": {"x8": "Ground"}})", "project.json: layers: bad entry \"x8\""},
+        {R"({"layers": {"40": "Ground"}})", "project.json: layers: bad entry \"40\""},
+        {R"({"gravity": [0, -1e300]})", "project.json: gravity: expected [x, y], each from -1000 to 1000"},
+        {R"({"gravity": [0]})", "project.json: gravity: expected [x, y]"},
+        {R"({"fixedStep": 1e-7})", "project.json: fixedStep: expected seconds from 0.001 to 0.1"},
+        {R"({"fixedStep": 0})", "project.json: fixedStep"},
+        {R"({"tags": [1, 2]})", "project.json: tags: expected a list of texts"},
+        {R"({"buildList": "A"})", "project.json: buildList: expected a list of texts"},
+        {R"({"ignore2d": [[0, 4294967296]]})", "project.json: ignore2d: bad layer pair"},
+        {R"([1, 2])", "project.json: expected a JSON object"},
+        {R"({"fixedStep": 1e999})", "project.json: not valid JSON (number overflow"},
+    };
+    for (const auto& c : cases) {
+        write("project.json", c.project);
+        Content content(dir);
+        std::string error;
+        EXPECT_FALSE(content.loadProject(error)) << c.project;
+        EXPECT_NE(error.find(c.expected), std::string::npos) << c.project << "\n" << error;
+    }
+}
+
+// A folder where a file should be reads as nothing: the load and the
+// check both refuse it.
+TEST_F(ContentFixture, AFolderInPlaceOfAFileIsAnError) {
+    fs::create_directories(dir / "scenes" / "A.json");
+    fs::create_directories(dir / "templates" / "ghost.json");
+    write("scenes/B.json", R"({"objects": [{"template": "ghost", "name": "G"}]})");
+    auto content = load();
+    Runtime rt;
+    rt.setSceneSource(content.get());
+    std::vector<std::string> lines;
+    Log::setSink([&](Log::Level, std::string_view t) { lines.emplace_back(t); });
+    EXPECT_FALSE(rt.loadSceneNow("A"));
+    EXPECT_FALSE(rt.loadSceneNow("B"));
+    Log::setSink({});
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("A.json: cannot be read (a folder, not a file)"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("ghost.json: cannot be read (a folder, not a file)"), std::string::npos) << lines[1];
+    std::vector<std::string> errors;
+    Runtime scratch;
+    EXPECT_FALSE(content->checkAll(scratch, errors));
+    EXPECT_EQ(errors.size(), 3u) << "the folder scene, the folder template and the scene using it";
 }
 
 TEST_F(ContentFixture, SceneLoadsReplaceAllButKeptObjects) {

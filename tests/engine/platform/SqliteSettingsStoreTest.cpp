@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -69,6 +70,13 @@ public:
 private:
     sqlite3* db_ = nullptr;
 };
+
+// Waits until the store's writes are in its file.
+void flushed(SettingsStore& store) {
+    auto* sqlite = dynamic_cast<SqliteSettingsStore*>(&store);
+    ASSERT_NE(sqlite, nullptr);
+    ASSERT_TRUE(sqlite->flush());
+}
 
 std::string readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -148,8 +156,9 @@ TEST_F(SqliteSettings, FileIsPlainSqliteWithTheSchema) {
     store->setFloat("lastx", 1.5f);
     store->setString("beforeTime", "12345");
     store->setString("问候", "你好");
+    flushed(*store);
     {
-        // Read while the store is open: every write is already in the file.
+        // Read while the store is open: every flushed write is in the file.
         RawDb raw(file());
         EXPECT_EQ(raw.rows("SELECT sql FROM sqlite_schema WHERE type = 'table'"), std::vector<std::string>{kStoredSchema});
         EXPECT_EQ(raw.rows("SELECT type, name FROM sqlite_schema ORDER BY name"),
@@ -164,10 +173,12 @@ TEST_F(SqliteSettings, FileIsPlainSqliteWithTheSchema) {
     }
     store->setString("Coin", "many");
     store->deleteKey("lastx");
+    flushed(*store);
     RawDb raw(file());
     EXPECT_EQ(raw.rows("SELECT key, kind, typeof(value), value FROM prefs ORDER BY key"),
               (std::vector<std::string>{"Coin|text|text|many", "beforeTime|text|text|12345", "问候|text|text|你好"}));
     store->deleteAll();
+    flushed(*store);
     EXPECT_EQ(raw.rows("SELECT count(*) FROM prefs"), std::vector<std::string>{"0"});
 }
 
@@ -224,9 +235,9 @@ TEST_F(SqliteSettings, AnEmptyFileIsAnEmptyStore) {
     EXPECT_EQ(open(Outcome::Opened)->getInt("a", 0), 1);
 }
 
-// A child process writes as fast as it can and reports each completed write
-// through a pipe; it is killed without warning. Every reported write must be
-// in the file afterwards.
+// A child process writes as fast as it can and reports each write once
+// flush() says it is done, through a pipe; it is killed without warning.
+// Every reported write must be in the file afterwards.
 TEST_F(SqliteSettings, EveryCompletedWriteSurvivesAKill) {
     const int killAfter[] = {1, 40, 300, 1500};
     for (int round = 0; round < int(std::size(killAfter)); ++round) {
@@ -241,13 +252,15 @@ TEST_F(SqliteSettings, EveryCompletedWriteSurvivesAKill) {
         if (pid == 0) {
             ::close(fds[0]);
             auto store = SqliteSettingsStore::open(path);
-            if (!dynamic_cast<SqliteSettingsStore*>(store.get())) ::_exit(2);
+            auto* sqlite = dynamic_cast<SqliteSettingsStore*>(store.get());
+            if (!sqlite) ::_exit(2);
             for (std::int32_t i = 0;; ++i) {
                 const std::string n = std::to_string(i);
                 store->setInt("n" + n, i);
                 store->setString("t" + n, "第" + n + "次");
                 store->setInt("counter", i);
                 if (i % 7 == 0) store->deleteKey("n" + std::to_string(i - 1));
+                if (!sqlite->flush()) ::_exit(4);
                 if (::write(fds[1], &i, sizeof i) != sizeof i) ::_exit(3);
             }
         }
@@ -478,18 +491,88 @@ TEST_F(SqliteSettings, ReadOnlyFileIsReadButNotMovedOrChanged) {
     if (!notRun.empty()) GTEST_SKIP() << notRun;
 }
 
-TEST_F(SqliteSettings, UnreadableFileIsMovedAside) {
+// A permission problem is no corruption: the file is left for its owner.
+TEST_F(SqliteSettings, UnreadableFileIsLeftAlone) {
     const std::string notRun = sdtest::runUnprivileged(dir_.path(), [&] {
         {
             auto store = open(Outcome::Created);
             store->setInt("Coin", 9);
         }
+        const std::string bytes = readFile(file());
         ASSERT_EQ(::chmod(file().c_str(), 0), 0);
-        auto store = open(Outcome::Recovered);
-        EXPECT_NE(report_.problem.find("cannot be read"), std::string::npos) << report_.problem;
-        expectMovedAsideAndFresh(std::move(store), "");
+        auto store = open(Outcome::InMemory);
+        EXPECT_NE(report_.problem.find("cannot be read (Permission denied)"), std::string::npos) << report_.problem;
+        EXPECT_EQ(log_.errorsWith({"settings:", "cannot be read", "left as it is"}), 1) << log_.allErrors();
+        EXPECT_TRUE(filesStartingWith("settings.db.corrupt").empty());
+        ASSERT_EQ(::chmod(file().c_str(), 0644), 0);
+        EXPECT_EQ(readFile(file()), bytes);
     });
     if (!notRun.empty()) GTEST_SKIP() << notRun;
+}
+
+// A folder that cannot be written cannot hold the journal: the file is
+// still read, and the line says writes will not last.
+TEST_F(SqliteSettings, FileInAReadOnlyFolderIsRead) {
+    const std::string notRun = sdtest::runUnprivileged(dir_.path(), [&] {
+        {
+            auto store = open(Outcome::Created);
+            store->setInt("Coin", 9);
+            store->setString("名字", "新");
+        }
+        ASSERT_EQ(::chmod(dir_.path().c_str(), 0555), 0);
+        auto store = open(Outcome::InMemory);
+        EXPECT_EQ(store->getInt("Coin", 0), 9);
+        EXPECT_EQ(store->getString("名字", ""), "新");
+        EXPECT_EQ(log_.errorsWith({"can be read but not written here", "changes will not be kept"}), 1)
+            << log_.allErrors();
+        ASSERT_EQ(::chmod(dir_.path().c_str(), 0755), 0);
+        EXPECT_TRUE(filesStartingWith("settings.db.corrupt").empty());
+    });
+    if (!notRun.empty()) GTEST_SKIP() << notRun;
+}
+
+// Only what is bad is set aside: every good row of a file that fails its
+// checks moves into the new file, and each dropped row is named.
+TEST_F(SqliteSettings, GoodRowsOfAFileThatFailsItsChecksAreKept) {
+    struct Case {
+        const char* what;
+        const char* spoil;
+        const char* problem;
+        const char* dropped;  // an error line naming what was dropped, or ""
+    } cases[] = {
+        {"a row whose kind breaks the check",
+         "PRAGMA ignore_check_constraints=ON; INSERT INTO prefs VALUES('bad', 'blob', 1)", "integrity check",
+         "ignored the stored value of key \"bad\": unknown kind"},
+        {"an extra table", "CREATE TABLE other(x); INSERT INTO other VALUES(1)", "another schema (", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& entry : fs::directory_iterator(dir_.path())) fs::remove_all(entry.path());
+        {
+            auto store = open(Outcome::Created);
+            store->setInt("Coin", 7);
+            store->setString("名字", "新");
+            store->setFloat("lastx", 2.5f);
+        }
+        {
+            RawDb raw(file());
+            raw.mustExec(c.spoil);
+        }
+        log_.clear();
+        auto store = open(Outcome::Recovered);
+        EXPECT_NE(report_.problem.find(c.problem), std::string::npos) << report_.problem;
+        EXPECT_EQ(log_.errorsWith({"moved it aside to", "kept the 3 good settings"}), 1) << log_.allErrors();
+        if (c.dropped[0]) {
+            EXPECT_EQ(log_.errorsWith({c.dropped}), 1) << log_.allErrors();
+        }
+        store.reset();
+        auto again = open(Outcome::Opened);
+        EXPECT_EQ(again->getInt("Coin", 0), 7);
+        EXPECT_EQ(again->getString("名字", ""), "新");
+        EXPECT_EQ(again->getFloat("lastx", 0), 2.5f);
+        EXPECT_FALSE(again->hasKey("bad"));
+        EXPECT_TRUE(fs::exists(report_.movedTo.empty() ? file() : report_.movedTo));
+    }
 }
 
 // Another program holding the file exclusively (a second copy of the game)
@@ -510,11 +593,13 @@ TEST_F(SqliteSettings, FileLockedByAnotherProgramIsLeftAlone) {
     other.mustExec("COMMIT");
 }
 
-TEST_F(SqliteSettings, AFailedWriteIsLoggedAndKeptForTheRun) {
+// Another program holding the write lock never stalls the game: writes
+// return at once, wait in order, and land once the lock is free.
+TEST_F(SqliteSettings, WritesWaitInOrderWhileAnotherProgramHoldsTheLock) {
     auto store = open(Outcome::Created);
     store->setInt("Coin", 1);
+    flushed(*store);
     auto* sqlite = dynamic_cast<SqliteSettingsStore*>(store.get());
-    ASSERT_NE(sqlite, nullptr);
     {
         RawDb other(file());
         other.mustExec("BEGIN IMMEDIATE");  // holds the write lock
@@ -522,22 +607,40 @@ TEST_F(SqliteSettings, AFailedWriteIsLoggedAndKeptForTheRun) {
         store->deleteKey("Coin2");
         store->deleteAll();
         store->setString("Player1Score", "x");
+        store->setInt("Level", 4);
+        store->setInt("Level", 5);
+        EXPECT_EQ(store->getString("Player1Score", ""), "x") << "the game sees its writes at once";
+        EXPECT_FALSE(store->hasKey("Coin"));
+        EXPECT_FALSE(sqlite->flush(std::chrono::milliseconds(300)));
+        EXPECT_GT(sqlite->pendingWrites(), 0u);
+        EXPECT_EQ(other.rows("SELECT key, value FROM prefs"), std::vector<std::string>{"Coin|1"});
         other.mustExec("ROLLBACK");
     }
-    EXPECT_EQ(sqlite->failedWrites(), 4u);
-    EXPECT_EQ(log_.errorsWith({"could not store key \"Coin\"", "kept for this run only"}), 1) << log_.allErrors();
-    EXPECT_EQ(log_.errorsWith({"could not delete key \"Coin2\""}), 1) << log_.allErrors();
-    EXPECT_EQ(log_.errorsWith({"could not delete every key"}), 1) << log_.allErrors();
-    EXPECT_EQ(store->getString("Player1Score", ""), "x");
-    EXPECT_FALSE(store->hasKey("Coin"));
-    // Writes work again once the lock is gone.
-    store->setInt("Level", 5);
-    EXPECT_EQ(sqlite->failedWrites(), 4u);
+    EXPECT_TRUE(sqlite->flush());
+    EXPECT_EQ(sqlite->failedWrites(), 0u);
+    EXPECT_TRUE(log_.errors().empty()) << log_.allErrors();
     store.reset();
     auto again = open(Outcome::Opened);
-    EXPECT_EQ(again->getInt("Coin", 0), 1);  // the failed writes never reached the file
-    EXPECT_FALSE(again->hasKey("Player1Score"));
+    EXPECT_FALSE(again->hasKey("Coin"));
+    EXPECT_EQ(again->getString("Player1Score", ""), "x");
     EXPECT_EQ(again->getInt("Level", 0), 5);
+}
+
+// A lock held past the end of the game costs only the waiting writes, with
+// a line saying so; the end waits a bounded time.
+TEST_F(SqliteSettings, ALockHeldToTheEndLosesOnlyTheWaitingWrites) {
+    auto store = open(Outcome::Created);
+    store->setInt("Coin", 1);
+    flushed(*store);
+    RawDb other(file());
+    other.mustExec("BEGIN IMMEDIATE");
+    store->setInt("Coin", 2);
+    store->setInt("Level", 3);
+    store.reset();
+    EXPECT_EQ(log_.errorsWith({"stayed locked by another program", "2 changes could not be written"}), 1)
+        << log_.allErrors();
+    other.mustExec("ROLLBACK");
+    EXPECT_EQ(other.rows("SELECT key, value FROM prefs"), std::vector<std::string>{"Coin|1"});
 }
 
 // Random operations on both stores give the same answers, also after the

@@ -81,13 +81,40 @@ TEST_F(RegionLookUp, AnswersDecideTheRestrictedRegion) {
          kFailure + "answer larger than 65536 bytes"},
         {"oversized, no length", [&] { server->replyOk(big + answer("深圳市"), false); }, false,
          kFailure + "answer larger than 65536 bytes"},
+        {"a city that would forge log lines", [] { server->replyOk(answer(R"(深圳\n[error] x\u001b[2J)")); }, false,
+         R"(深圳\x0a[error] x\x1b[2J)"},
+        {"dripped byte by byte",
+         [] {
+             const std::string body = answer("深圳市");
+             server->replyDripping("HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) +
+                                       "\r\nConnection: close\r\n\r\n" + body,
+                                   std::chrono::milliseconds(2));
+         },
+         true, "深圳市"},
+        {"a redirect is not followed",
+         [] {
+             server->reply("HTTP/1.1 302 Found\r\nLocation: https://127.0.0.1:1/getIp\r\nContent-Length: 0\r\n"
+                           "Connection: close\r\n\r\n");
+         },
+         false, kFailure + "HTTP status 302"},
+        {"a truncated body",
+         [] { server->reply("HTTP/1.1 200 OK\r\nContent-Length: 200\r\nConnection: close\r\n\r\n{\"code\":0,"); },
+         false, kFailure + "transfer closed with"},
+        {"an empty body", [] { server->replyOk(""); }, false, kFailure + "the answer is not a JSON object"},
+        {"a 200 KB header",
+         [] {
+             server->reply("HTTP/1.1 200 OK\r\nX-Big: " + std::string(200'000, 'h') +
+                           "\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}");
+         },
+         false, kFailure + "an answer header is larger than curl accepts (100 KB)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         c.arrange();
         AreaAdMgr* mgr = start(config(local()));
         waitForLine();
-        EXPECT_EQ(log.lines(), std::vector<std::string>{c.line});
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_TRUE(log.lines()[0].starts_with(c.line)) << log.lines()[0];
         EXPECT_EQ(mgr->是禁区, c.restricted);
         EXPECT_EQ(server->lastRequestLine(), "GET /getIp HTTP/1.1");
         rt.destroyImmediate(&mgr->gameObject());
@@ -136,6 +163,26 @@ TEST_F(RegionLookUp, SilentServerTimesOutWhileFramesGoOn) {
     ASSERT_EQ(log.errors().size(), 1u);
     EXPECT_TRUE(log.errors()[0].starts_with(kFailure + "Operation timed out")) << log.errors()[0];
     EXPECT_FALSE(mgr->是禁区);
+}
+
+TEST_F(RegionLookUp, AStalledHandshakeTimesOut) {
+    server->stallHandshake();
+    AreaAdMgr* mgr = start(config(local(), 0.5));
+    waitForLine();
+    ASSERT_EQ(log.errors().size(), 1u);
+    EXPECT_TRUE(log.errors()[0].starts_with(kFailure + "Connection timed out after")) << log.errors()[0];
+    EXPECT_FALSE(mgr->是禁区);
+}
+
+// Ending a request mid-handshake must not hold the frame that ends it.
+TEST_F(RegionLookUp, ARequestEndedMidHandshakeLetsGoAtOnce) {
+    server->stallHandshake();
+    AreaAdMgr* mgr = start(config(local()));
+    runFrames(3);
+    const auto before = std::chrono::steady_clock::now();
+    rt.destroyImmediate(&mgr->gameObject());
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(200));
+    EXPECT_TRUE(log.lines().empty());
 }
 
 TEST_F(RegionLookUp, ManagerDestroyedMidRequestEndsItQuietly) {

@@ -9,6 +9,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 
@@ -67,10 +68,13 @@ TlsTestServer::~TlsTestServer() {
     if (!folder_.empty()) std::filesystem::remove_all(folder_, ec);
 }
 
-void TlsTestServer::reply(std::string raw) {
+void TlsTestServer::reply(std::string raw) { replyDripping(std::move(raw), std::chrono::milliseconds(0)); }
+
+void TlsTestServer::replyDripping(std::string raw, std::chrono::milliseconds pause) {
     std::lock_guard lock(mutex_);
     reply_ = std::move(raw);
-    silent_ = false;
+    pause_ = pause;
+    mode_ = Mode::Answer;
 }
 
 void TlsTestServer::replyOk(const std::string& body, bool withLength) {
@@ -81,7 +85,12 @@ void TlsTestServer::replyOk(const std::string& body, bool withLength) {
 
 void TlsTestServer::neverAnswer() {
     std::lock_guard lock(mutex_);
-    silent_ = true;
+    mode_ = Mode::Silent;
+}
+
+void TlsTestServer::stallHandshake() {
+    std::lock_guard lock(mutex_);
+    mode_ = Mode::Stalled;
 }
 
 std::string TlsTestServer::lastRequestLine() const {
@@ -98,7 +107,37 @@ void TlsTestServer::serve() {
     }
 }
 
+void TlsTestServer::holdOpen(int connection, std::unique_lock<std::mutex>& lock) {
+    // Whatever the client sends (a TLS hello) is read and ignored; a read of
+    // nothing means it closed.
+    pollfd watch{connection, POLLIN, 0};
+    char scratch[4096];
+    while (!stopping_) {
+        if (poll(&watch, 1, 0) > 0 && recv(connection, scratch, sizeof scratch, 0) <= 0) return;
+        stopped_.wait_for(lock, std::chrono::milliseconds(20));
+    }
+}
+
+void TlsTestServer::send(ssl_st* ssl, const std::string& answer, std::chrono::milliseconds pause) {
+    const size_t chunk = pause.count() > 0 ? 1 : answer.size();
+    size_t sent = 0;
+    while (sent < answer.size() && !stopping_) {
+        if (pause.count() > 0) std::this_thread::sleep_for(pause);
+        const int n = SSL_write(ssl, answer.data() + sent, int(std::min(chunk, answer.size() - sent)));
+        if (n <= 0) return;
+        sent += size_t(n);
+    }
+    SSL_shutdown(ssl);
+}
+
 void TlsTestServer::handle(int connection) {
+    {
+        std::unique_lock lock(mutex_);
+        if (mode_ == Mode::Stalled) {
+            holdOpen(connection, lock);
+            return;
+        }
+    }
     SSL* ssl = SSL_new(ctx_);
     SSL_set_fd(ssl, connection);
     if (SSL_accept(ssl) == 1) {
@@ -111,20 +150,13 @@ void TlsTestServer::handle(int connection) {
         }
         std::unique_lock lock(mutex_);
         requestLine_ = request.substr(0, request.find("\r\n"));
-        if (silent_) {
-            // Until the server ends or the client gives up and closes.
-            pollfd watch{connection, POLLIN, 0};
-            while (!stopping_ && poll(&watch, 1, 0) == 0) stopped_.wait_for(lock, std::chrono::milliseconds(20));
+        if (mode_ == Mode::Silent) {
+            holdOpen(connection, lock);
         } else {
             const std::string answer = reply_;
+            const auto pause = pause_;
             lock.unlock();
-            size_t sent = 0;
-            while (sent < answer.size()) {
-                const int n = SSL_write(ssl, answer.data() + sent, int(answer.size() - sent));
-                if (n <= 0) break;
-                sent += size_t(n);
-            }
-            SSL_shutdown(ssl);
+            send(ssl, answer, pause);
         }
     }
     SSL_free(ssl);
