@@ -4,7 +4,7 @@ what the event streams say: the bot's share of rounds, round lengths, how
 long each side takes to hold a gun, deaths by cause, matches given up, per
 arena.
 
-    bench/autoplay_stats.py BINARY --seeds 11-30 --rounds 100 [--level-select 0|1]
+    bench/autoplay_stats.py BINARY --seeds 11-30 --rounds 100 [--level-select 0|1] [--bot aiControl|AI]
 """
 import argparse
 import collections
@@ -17,12 +17,13 @@ import tempfile
 from concurrent.futures import ThreadPoolExecutor
 
 
-def play(binary, seed, rounds, level_select):
+def play(binary, seed, rounds, level_select, bot):
     with tempfile.TemporaryDirectory() as data:
         events = os.path.join(data, "events.jsonl")
+        brain = ["--bot", bot] if bot else []
         report = subprocess.run(
             [binary, "--headless", "--autoplay", "--rounds", str(rounds), "--seed", str(seed),
-             "--set", "LevelSelect=%d" % level_select, "--data-dir", data, "--events", events],
+             "--set", "LevelSelect=%d" % level_select, "--data-dir", data, "--events", events] + brain,
             capture_output=True, text=True, check=True).stdout
         with open(events) as f:
             lines = [json.loads(line) for line in f]
@@ -62,11 +63,12 @@ def main():
     parser.add_argument("--seeds", default="11-30")
     parser.add_argument("--rounds", type=int, default=100)
     parser.add_argument("--level-select", type=int, default=1)
+    parser.add_argument("--bot", choices=["aiControl", "AI"], help="the bot's brain (default: the stored one)")
     parser.add_argument("--jobs", type=int, default=os.cpu_count())
     args = parser.parse_args()
     first, last = (int(s) for s in args.seeds.split("-"))
     with ThreadPoolExecutor(args.jobs) as pool:
-        runs = list(pool.map(lambda s: play(args.binary, s, args.rounds, args.level_select), range(first, last + 1)))
+        runs = list(pool.map(lambda s: play(args.binary, s, args.rounds, args.level_select, args.bot), range(first, last + 1)))
     rounds, given_up = [], []
     for seed, lines in runs:
         for r in rounds_of(lines):
@@ -77,8 +79,8 @@ def main():
     by_arena = collections.defaultdict(list)
     for r in rounds:
         by_arena[r["arena"]].append(r)
-    print("%d rounds on seeds %s, LevelSelect %d; rounds given up: %d %s" % (
-        len(rounds), args.seeds, args.level_select, len(given_up), "; ".join(given_up)))
+    print("%d rounds on seeds %s, LevelSelect %d, bot %s; rounds given up: %d %s" % (
+        len(rounds), args.seeds, args.level_select, args.bot or "stored", len(given_up), "; ".join(given_up)))
     for arena, rs in sorted(by_arena.items()) + [("all", rounds)]:
         bot = sum(r["winner"] == "Bot" for r in rs)
         print("%-16s rounds %4d  bot share %3.0f%%  length %s" % (arena, len(rs), 100.0 * bot / len(rs), summary([r["length"] for r in rs])))

@@ -14,10 +14,14 @@
 
 namespace {
 
-// The arena scene with the towers (the widest, with the most ledges) and a
-// grid over all of it.
+// The widest arena of the cycle, with the most ledges.
+constexpr const char* kLargestArena = "MedievalYard";
+// The arena whose stakes and walls the first brain's probes know by name.
+constexpr const char* kNamedHazardsArena = "MedievalGate";
+
+// The arena scene with the largest arena and a grid over all of it.
 engine::PathGrid* arenaGrid(bots_test::BotWorld& world) {
-    world.openArena("ArenaTowers");
+    world.openArena(kLargestArena);
     world.frames(2);
     engine::GameObject* o = world.runtime.createObject("NavGrid");
     o->transform().setPosition({0.0f, 6.0f});
@@ -58,11 +62,14 @@ void BM_PathRequestDelivered(benchmark::State& state) {
 BENCHMARK(BM_PathRequestDelivered)->Unit(benchmark::kMicrosecond);
 
 // Range 0: the stored "BotBrain" (0 aiControl, 1 AI). The brain's own
-// physics-step hook, in the arena scene a few seconds into a round.
+// physics-step hook, in the arena scene a second into a round.
 void BM_BrainPhysicsStep(benchmark::State& state) {
     bots_test::BotWorld world;
     StoredSettings::BotBrain.write(int(state.range(0)));
-    world.openArena("ArenaTowers");
+    if (!world.openArena(kNamedHazardsArena)) {
+        state.SkipWithError("no such arena");
+        return;
+    }
     world.run(1.0);
     engine::GameObject* bot = world.find("Bot", true);
     engine::Component* brain = nullptr;

@@ -172,6 +172,7 @@ void AI::onCollisionEnter2D(const engine::Collision2D& collision) {
 
 // Each probe's name tests are independent: one hit can start several reactions.
 void AI::fixedUpdate() {
+    castProbes();
     rightProbe();
     leftProbe();
     upProbe();
@@ -192,8 +193,16 @@ engine::RaycastHit2D AI::probe(Vec2 local, float length) const {
                                       engine::LayerMask{~raycastLayerMask.bits});
 }
 
+void AI::castProbes() {
+    probes_.right = probe(kRight, kProbeLength);
+    probes_.left = probe(kLeft, kProbeLength);
+    probes_.up = probe(kUp, kProbeLength);
+    probes_.upLong = probe(kUp, kUpProbeLength);
+    probes_.down = probe(kDown, kProbeLength);
+}
+
 void AI::rightProbe() {
-    const std::string* name = hitName(probe(kRight, kProbeLength));
+    const std::string* name = hitName(probes_.right);
     if (!name) return;
     if (AINames::isVoyvoda(*name)) jumpAttempt(1.2f, 1, 3);
     if (AINames::inList(AINames::longStakes, *name)) {
@@ -211,8 +220,7 @@ void AI::rightProbe() {
 }
 
 void AI::leftProbe() {
-    const engine::RaycastHit2D hit = probe(kLeft, kProbeLength);
-    const std::string* name = hitName(hit);
+    const std::string* name = hitName(probes_.left);
     if (!name) return;
     if (AINames::isVoyvoda(*name)) {
         engine::Log::info("voyvoda1");
@@ -227,7 +235,7 @@ void AI::leftProbe() {
 }
 
 void AI::upProbe() {
-    const std::string* name = hitName(probe(kUp, kProbeLength));
+    const std::string* name = hitName(probes_.up);
     if (!name) return;
     if (*name == AINames::NewStake) keepGoing();
     if (*name == AINames::Rope) {
@@ -240,7 +248,7 @@ void AI::upProbe() {
 }
 
 void AI::downProbe() {
-    const std::string* name = hitName(probe(kDown, kProbeLength));
+    const std::string* name = hitName(probes_.down);
     if (!name) return;
     if (*name == AINames::Kaziks) {
         jumpAttempt(1.0f, 1, 2);
@@ -263,16 +271,21 @@ void AI::downProbe() {
 // Without an opponent body there is nothing to place the bot against.
 void AI::decide() {
     if (!bodytransform || isDead || !enemyBody) return;
-    MoveToTarget();
+    moveToTarget();
     if (ınteract && ınteract->currentInteractable) OnAim();
     if (attacktrue) OnAttack();
 }
 
 void AI::MoveToTarget() {
-    hitUP = probe(kUp, kUpProbeLength);
-    hitDown = probe(kDown, kProbeLength);
+    castProbes();
+    moveToTarget();
+}
+
+void AI::moveToTarget() {
+    hitUP = probes_.upLong;
+    hitDown = probes_.down;
     RunAwayFromPlayer();
-    RunAwayFromTrap();
+    fleeTraps();
     if (jumpcounter <= 0.0f && grounded() && !isDead) {
         jump();
         jumpcounter = randomCount(2, 4);
@@ -384,11 +397,14 @@ void AI::RunAwayFromPlayer() {
 }
 
 void AI::RunAwayFromTrap() {
+    castProbes();
+    fleeTraps();
+}
+
+void AI::fleeTraps() {
     if (!bodytransform || isDead) return;
-    const engine::RaycastHit2D left = probe(kLeft, kProbeLength);
-    const engine::RaycastHit2D right = probe(kRight, kProbeLength);
-    if (left) fleeTrapOnLeft(left);
-    if (right) fleeTrapOnRight(right);
+    if (probes_.left) fleeTrapOnLeft(probes_.left);
+    if (probes_.right) fleeTrapOnRight(probes_.right);
 }
 
 void AI::fleeTrapOnLeft(const engine::RaycastHit2D& hit) {

@@ -143,7 +143,10 @@ private:
     void jumpAttempt(float threshold, int low, int high);
     void keepGoing();
     void walk(float targetSpeed);
+    void castProbes();
     void decide();
+    void moveToTarget();
+    void fleeTraps();
     void rightProbe();
     void leftProbe();
     void upProbe();
@@ -157,6 +160,12 @@ private:
     void collectTargets();
     int level() const;
 
+    // The five probe rays, cast once per physics step: nothing the brain does
+    // within a step moves a body or a shape.
+    struct ProbeHits {
+        engine::RaycastHit2D right, left, up, upLong, down;
+    };
+    ProbeHits probes_;
     std::vector<engine::GameObject*> tagged_;
     int walkRightId_ = -1;
     int walkLeftId_ = -1;

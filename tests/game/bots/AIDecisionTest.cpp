@@ -12,6 +12,8 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/bots/AI.h"
+#include "game/bots/AINames.h"
+#include "game/flow/twoPlayerGameManagement.h"
 #include "game/health/PlayerHealth.h"
 #include "game/ragdoll/Flopkin.h"
 #include "game/ragdoll/RagdollLimb.h"
@@ -201,4 +203,36 @@ TEST_F(AIDecision, TheClosestWeaponOutlivesTheFreeListButNotTheWeapon) {
     w.frames(1);
     EXPECT_FALSE(ai->closestWeapon);
     EXPECT_FALSE(ai->WeaponIsAbove());
+}
+
+// The clone at the right makes the bot hop and step back left; on arena 21
+// the hop also pushes right first, so the step back starts from +1.25.
+TEST_F(AIDecision, OnArenaTwentyOneTheHopOverTheCloneAlsoMovesRight) {
+    standingBot();
+    auto* flow = w.runtime.createObject("GameManagement")->addComponent<twoPlayerGameManagement>();
+    ai->gameManagement = flow;
+    w.box(std::string(AINames::VoyvodaClone), body() + Vec2{1.0f, 0.0f}, {0.4f, 3.0f});
+    struct Case {
+        int level;
+        float vx;
+    };
+    const Case cases[] = {
+        {21, 1.25f + (-2.5f - 1.25f) * 0.5f},
+        {20, -1.25f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        flow->level = c.level;
+        lines.clear();
+        float vx = 0.0f;
+        inStep([&] {
+            centre().setVelocity({0.0f, 0.0f});
+            ai->jumpcounter = 0.0f;
+            ai->RunAwayFromTrap();
+            vx = centre().velocity().x;
+        });
+        EXPECT_TRUE(logged("voyvoda"));
+        EXPECT_GE(ai->jumpcounter, 3.5f);
+        EXPECT_NEAR(vx, c.vx, 1e-4f);
+    }
 }
