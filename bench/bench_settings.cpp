@@ -68,20 +68,28 @@ void reportLatencies(benchmark::State& state, std::vector<double>& us) {
     state.counters["max_us"] = us.back();
 }
 
-void BM_SqliteSetInt(benchmark::State& state) {
-    BenchFolder folder;
-    auto store = openStore(folder.file("settings.db"));
-    fillLikeTheGame(*store);
+// Times one stored score per iteration (with whatever must follow each
+// write) and reports the latencies.
+template <class AfterWrite>
+void timeScoreWrites(benchmark::State& state, engine::SettingsStore& store, AfterWrite afterWrite) {
     std::vector<double> us;
     us.reserve(1 << 16);
     int i = 0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
-        store->setInt("Player1Score", ++i);
+        store.setInt("Player1Score", ++i);
+        afterWrite();
         auto t1 = std::chrono::steady_clock::now();
         us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
     }
     reportLatencies(state, us);
+}
+
+void BM_SqliteSetInt(benchmark::State& state) {
+    BenchFolder folder;
+    auto store = openStore(folder.file("settings.db"));
+    fillLikeTheGame(*store);
+    timeScoreWrites(state, *store, [] {});
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_SqliteSetInt)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
@@ -91,16 +99,7 @@ void BM_SqliteSetIntWritten(benchmark::State& state) {
     auto store = openStore(folder.file("settings.db"));
     auto* sqlite = dynamic_cast<engine::SqliteSettingsStore*>(store.get());
     fillLikeTheGame(*store);
-    std::vector<double> us;
-    int i = 0;
-    for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
-        store->setInt("Player1Score", ++i);
-        sqlite->flush();
-        auto t1 = std::chrono::steady_clock::now();
-        us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
-    }
-    reportLatencies(state, us);
+    timeScoreWrites(state, *store, [sqlite] { sqlite->flush(); });
 }
 BENCHMARK(BM_SqliteSetIntWritten)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
@@ -114,15 +113,7 @@ void BM_SqliteSetIntWhileLocked(benchmark::State& state) {
     sqlite3* other = nullptr;
     sqlite3_open(path.c_str(), &other);
     sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    std::vector<double> us;
-    int i = 0;
-    for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
-        store->setInt("Player1Score", ++i);
-        auto t1 = std::chrono::steady_clock::now();
-        us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
-    }
-    reportLatencies(state, us);
+    timeScoreWrites(state, *store, [] {});
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close_v2(other);
 }
