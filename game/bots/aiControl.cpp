@@ -282,9 +282,11 @@ void aiControl::update() {
     }
 }
 
-// Uses the distances of the previous frame.
+// Uses the distances of the previous frame. A weapon up on the ledge the
+// head is under is reached round the ledge even when it is less than a
+// climb above, or the bot walks under it for the rest of the round.
 void aiControl::goForWeapon() {
-    if (disY > kClimbHeight) {
+    if (disY > kClimbHeight || (goUp && topRay())) {
         if (!topRay()) walkTowardWeapon();
         if (topRay()) walkAwayFromOpponent();
     } else {
