@@ -3,6 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 namespace {
@@ -44,7 +45,13 @@ FieldValue RectTransform::liveState() const {
     UiNode node;
     if (!Canvas::locate(gameObject(), node)) return FieldValue::record({{"screenRect", nullptr}});
     const Rect r = node.pixelBounds();
-    return FieldValue::record({{"screenRect", FieldValue::list({r.min.x, r.min.y, r.max.x, r.max.y})}});
+    bool drawn = false;
+    for (const auto& c : gameObject().components()) {
+        const auto* graphic = dynamic_cast<const Graphic*>(c.get());
+        drawn = drawn || (graphic && graphic->enabled());
+    }
+    return FieldValue::record(
+        {{"screenRect", FieldValue::list({r.min.x, r.min.y, r.max.x, r.max.y})}, {"drawn", drawn}});
 }
 
 }  // namespace engine

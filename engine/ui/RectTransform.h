@@ -29,7 +29,8 @@ public:
     // is not under an active canvas.
     Rect screenRect() const;
     // For the state dump: the screen rectangle as [left, top, right,
-    // bottom] in frame pixels while it shows, else null.
+    // bottom] in frame pixels while it shows, else null, and whether the
+    // object draws anything there (an enabled graphic).
     FieldValue liveState() const;
 };
 
