@@ -53,6 +53,7 @@ std::string clickAt(double t, const std::string& path) {
     return "{\"t\": " + std::to_string(t) + ", \"click\": \"" + path + "\"}";
 }
 
+const std::string kToday = "奖励界面/签到/主签到/Day1/guang";
 const std::string kDuel = "--scene Game --seed 1 --set LevelSelect=1 --set Player1Score=0 ";
 const std::vector<std::string> kTouch = {"{\"t\": 0.2, \"touch\": [500, 300], \"phase\": \"down\"}",
                                          "{\"t\": 0.3, \"touch\": [500, 300], \"phase\": \"up\"}"};
@@ -64,6 +65,18 @@ const std::vector<Screenful> kScreens = {
     {"Splash", "--scene Splash", {}, 30, "SplashCanvas/Title"},
     {"Consent", "--scene Policy", {}, 30, "PolicyCanvas/Panel/Agree"},
     {"Home", "--scene Home", {}, 30, "奖励界面/抽奖/主抽奖/领取"},
+    {"SignIn", "--scene Home", {clickAt(0.5, kToday)}, 60, "奖励界面/签到/领取/单倍领取"},
+    {"SignedIn",
+     "--scene Home",
+     {clickAt(0.5, kToday), clickAt(0.8, "奖励界面/签到/领取/单倍领取")},
+     80,
+     "奖励界面/签到/主签到/Day1/ylq/Label"},
+    // The spin lasts at least 8 s, and the claim dialog comes 2 s after the stop.
+    {"WheelPrize",
+     "--scene Home --seed 3",
+     {clickAt(0.5, "奖励界面/抽奖/主抽奖/领取")},
+     900,
+     "奖励界面/抽奖/领取/单倍领取"},
     {"Menu", "--scene Menu", {}, 30, "MenuCanvas/MainPanel/OnePlayerButton"},
     {"Settings",
      "--scene Menu",
