@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/ComponentRegistry.h"
@@ -13,6 +14,7 @@ namespace {
 
 const auto reg = registerComponent<Camera>("Camera")
                      .field("orthographicSize", &Camera::orthographicSize)
+                     .field("minimumViewWidth", &Camera::minimumViewWidth, FieldRange::nonNegative(2 * FieldRange::kWorldExtent))
                      .field("depth", &Camera::depth)
                      .field("backgroundColor", &Camera::backgroundColor)
                      .field("cullingMask", &Camera::cullingMask);
@@ -30,8 +32,16 @@ float Camera::effectiveSize() const {
     return kFallbackSize;
 }
 
+float Camera::viewHeightAt(float aspect) const {
+    const float height = 2.0f * effectiveSize();
+    if (!(minimumViewWidth > 0.0f) || !(aspect > 0.0f)) return height;
+    return std::max(height, minimumViewWidth / aspect);
+}
+
+float Camera::viewHeight() const { return viewHeightAt(Screen::aspect()); }
+
 Affine2 Camera::worldToPixels(int width, int height) const {
-    const float pixelsPerUnit = float(height) / viewHeight();
+    const float pixelsPerUnit = float(height) / viewHeightAt(float(width) / float(height));
     const Affine2 toPixels{pixelsPerUnit, 0, 0, -pixelsPerUnit, float(width) * 0.5f, float(height) * 0.5f};
     const Transform& t = transform();
     return toPixels * Affine2::trs(t.position(), t.rotation(), {1.0f, 1.0f}).inverse();

@@ -10,11 +10,15 @@ namespace engine {
 // An orthographic 2D camera at its object's position and rotation.
 // orthographicSize is half the view height in world units. The view keeps
 // that height on every screen; its width follows the aspect ratio (a wide
-// phone sees more to the sides, a tall one less). Cameras draw in order of
+// phone sees more to the sides, a tall one less). A positive
+// minimumViewWidth (world units) keeps at least that width in view: on a
+// screen too narrow for it the view grows taller instead, so a stage of
+// that width is never cut at the sides. Cameras draw in order of
 // depth; the lowest one clears the frame with its background colour.
 class Camera : public Component {
 public:
     float orthographicSize = 5.0f;
+    float minimumViewWidth = 0.0f;
     float depth = 0.0f;
     Color backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
     // Layers of the objects this camera draws.
@@ -25,7 +29,8 @@ public:
     // The same for the current Screen size.
     Vec2 worldToScreenPoint(Vec2 world) const;
     Vec2 screenToWorldPoint(Vec2 screen) const;
-    float viewHeight() const { return 2.0f * effectiveSize(); }
+    // The view's height and width in world units on the current Screen.
+    float viewHeight() const;
     float viewWidth() const;
 
     // The camera tagged "MainCamera", else the one of lowest depth; null
@@ -38,6 +43,8 @@ public:
 private:
     // orthographicSize, or 5 (with one error line) when it is not positive.
     float effectiveSize() const;
+    // The view's height in world units on a screen of that aspect ratio.
+    float viewHeightAt(float aspect) const;
     mutable bool reportedSize_ = false;
 };
 

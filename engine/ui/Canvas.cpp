@@ -21,10 +21,17 @@ constexpr std::pair<std::string_view, CanvasScaleMode> kModeNames[] = {
     {"scaleWithScreenSize", CanvasScaleMode::ScaleWithScreenSize},
 };
 
+constexpr std::pair<std::string_view, CanvasScreenMatch> kMatchNames[] = {
+    {"matchWidthOrHeight", CanvasScreenMatch::MatchWidthOrHeight},
+    {"expand", CanvasScreenMatch::Expand},
+    {"shrink", CanvasScreenMatch::Shrink},
+};
+
 const auto reg = registerComponent<Canvas>("Canvas")
                      .field("sortingOrder", &Canvas::sortingOrder)
                      .field("scaleMode", &Canvas::scaleMode)
                      .field("referenceResolution", &Canvas::referenceResolution)
+                     .field("screenMatch", &Canvas::screenMatch)
                      .field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
                      .field("scaleFactor", &Canvas::scaleFactor)
                      .field("touchControls", &Canvas::touchControls)
@@ -46,6 +53,12 @@ bool FieldCodec<CanvasScaleMode>::read(CanvasScaleMode& out, const FieldValue& j
 
 FieldValue FieldCodec<CanvasScaleMode>::write(CanvasScaleMode mode) { return EnumCodec{kModeNames}.write(mode); }
 
+bool FieldCodec<CanvasScreenMatch>::read(CanvasScreenMatch& out, const FieldValue& j, LoadContext& ctx) {
+    return EnumCodec{kMatchNames}.read(out, j, ctx);
+}
+
+FieldValue FieldCodec<CanvasScreenMatch>::write(CanvasScreenMatch match) { return EnumCodec{kMatchNames}.write(match); }
+
 UiNode placeChild(const GameObject& child, const UiNode& parent) {
     if (const RectTransform* rt = child.getComponent<RectTransform>()) return rt->placeIn(parent);
     UiNode node = parent;
@@ -57,6 +70,8 @@ float Canvas::scaleFor(int width, int height) const {
     if (scaleMode == CanvasScaleMode::ConstantPixelSize) return sane(scaleFactor);
     const float logW = std::log2(float(width) / referenceResolution.x);
     const float logH = std::log2(float(height) / referenceResolution.y);
+    if (screenMatch == CanvasScreenMatch::Expand) return sane(std::exp2(std::min(logW, logH)));
+    if (screenMatch == CanvasScreenMatch::Shrink) return sane(std::exp2(std::max(logW, logH)));
     const float match = std::isfinite(matchWidthOrHeight) ? std::clamp(matchWidthOrHeight, 0.0f, 1.0f) : 0.0f;
     return sane(std::exp2(logW + (logH - logW) * match));
 }

@@ -22,12 +22,29 @@ struct FieldCodec<CanvasScaleMode> {
     static FieldValue write(CanvasScaleMode mode);
 };
 
+// How ScaleWithScreenSize fits the reference resolution to a screen of
+// another shape: blend width and height (matchWidthOrHeight), keep all of
+// the reference rectangle on screen and add room on the longer side
+// (expand), or fill the screen with it and lose the overflow (shrink).
+enum class CanvasScreenMatch { MatchWidthOrHeight, Expand, Shrink };
+
+template <>
+struct FieldCodec<CanvasScreenMatch> {
+    static const char* typeName() { return "canvas screen match"; }
+    static bool read(CanvasScreenMatch& out, const FieldValue& j, LoadContext& ctx);
+    static FieldValue write(CanvasScreenMatch match);
+};
+
 // The root of a screen-space UI, drawn over the world after
 // post-processing. With ScaleWithScreenSize, a layout made for the
 // reference resolution (1920x1080) scales with the screen: scale =
 // 2^lerp(log2(width / refWidth), log2(height / refHeight), matchWidthOrHeight),
 // so 0 keeps the reference width across the screen, 1 keeps its height,
-// and values between blend the two. The canvas rectangle is the whole
+// and values between blend the two. With screenMatch expand the scale is
+// the smaller of the two ratios, so a layout that fits the reference
+// fits every screen shape, centred, with the extra room at the sides of a
+// wide screen or above and below on a squarer one; anchors at the edges
+// follow the screen's edges. The canvas rectangle is the whole
 // screen in canvas units (origin bottom-left, y up). Objects below it draw
 // in hierarchy order (later siblings on top); a child with a canvas of its
 // own is drawn by that canvas. Canvases draw by sortingOrder.
@@ -40,6 +57,7 @@ public:
     int sortingOrder = 0;
     CanvasScaleMode scaleMode = CanvasScaleMode::ScaleWithScreenSize;
     Vec2 referenceResolution{1920.0f, 1080.0f};
+    CanvasScreenMatch screenMatch = CanvasScreenMatch::MatchWidthOrHeight;
     float matchWidthOrHeight = 0.0f;
     float scaleFactor = 1.0f;
     bool touchControls = false;

@@ -3,6 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 namespace {
@@ -12,7 +13,8 @@ const auto reg = registerComponent<RectTransform>("RectTransform")
                      .field("anchorMax", &RectTransform::anchorMax)
                      .field("pivot", &RectTransform::pivot)
                      .field("anchoredPosition", &RectTransform::anchoredPosition)
-                     .field("sizeDelta", &RectTransform::sizeDelta);
+                     .field("sizeDelta", &RectTransform::sizeDelta)
+                     .state([](const RectTransform& rt) { return rt.liveState(); });
 
 Vec2 lerp(Vec2 a, Vec2 b, Vec2 t) { return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y}; }
 
@@ -37,6 +39,19 @@ Rect RectTransform::screenRect() const {
     UiNode node;
     if (!Canvas::locate(gameObject(), node)) return {};
     return node.pixelBounds();
+}
+
+FieldValue RectTransform::liveState() const {
+    UiNode node;
+    if (!Canvas::locate(gameObject(), node)) return FieldValue::record({{"screenRect", nullptr}});
+    const Rect r = node.pixelBounds();
+    bool drawn = false;
+    for (const auto& c : gameObject().components()) {
+        const auto* graphic = dynamic_cast<const Graphic*>(c.get());
+        drawn = drawn || (graphic && graphic->enabled());
+    }
+    return FieldValue::record(
+        {{"screenRect", FieldValue::list({r.min.x, r.min.y, r.max.x, r.max.y})}, {"drawn", drawn}});
 }
 
 }  // namespace engine

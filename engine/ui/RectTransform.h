@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/FieldValue.h"
 #include "engine/core/Vec2.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/UiNode.h"
@@ -27,6 +28,10 @@ public:
     // Where it is on screen now, in frame pixels (y down); empty when it
     // is not under an active canvas.
     Rect screenRect() const;
+    // For the state dump: the screen rectangle as [left, top, right,
+    // bottom] in frame pixels while it shows, else null, and whether the
+    // object draws anything there (an enabled graphic).
+    FieldValue liveState() const;
 };
 
 }  // namespace engine

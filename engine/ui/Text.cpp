@@ -13,7 +13,8 @@ const auto reg = Graphic::graphicFields(registerComponent<Text>("Text"))
                      .field("key", &Text::key)
                      .field("text", &Text::text)
                      .field("fontSize", &Text::fontSize)
-                     .field("alignment", &Text::alignment);
+                     .field("alignment", &Text::alignment)
+                     .state([](const Text& label) { return label.liveState(); });
 
 }  // namespace
 
@@ -29,8 +30,15 @@ void Text::resolveKey() {
     resolvedRevision_ = table.revision();
 }
 
+FieldValue Text::liveState() const {
+    if (!drawn_) return FieldValue::record({{"drawnSize", nullptr}});
+    const Vec2 size = layout_.extent();
+    return FieldValue::record({{"drawnSize", FieldValue::list({size.x, size.y})}});
+}
+
 void Text::draw(Painter& painter, const UiNode& node) {
     resolveKey();
+    drawn_ = false;
     if (text.empty() || !std::isfinite(fontSize) || fontSize <= 0.0f) return;
     const float scale = node.canvasScale;
     const int pixelSize = int(std::lround(std::min(fontSize * scale, 1024.0f)));
@@ -41,6 +49,7 @@ void Text::draw(Painter& painter, const UiNode& node) {
     // Layout pixels run right and down from the rectangle's top-left.
     const Affine2 layoutToLocal{1.0f / scale, 0, 0, -1.0f / scale, node.rect.min.x, node.rect.max.y};
     painter.drawText(layout_, node.toPixels * layoutToLocal, drawColor());
+    drawn_ = true;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/FieldValue.h"
 #include "engine/render/TextAlignment.h"
 #include "engine/render/TextLayout.h"
 #include "engine/ui/Graphic.h"
@@ -26,12 +27,17 @@ public:
     void setText(std::string value);
     void awake() override { resolveKey(); }
     void draw(Painter& painter, const UiNode& node) override;
+    // For the state dump: the size in frame pixels of the text as last
+    // drawn ([width, height], unturned), null before the first draw; a
+    // text wider or taller than its rectangle spills out of it.
+    FieldValue liveState() const;
 
 private:
     void resolveKey();
 
     TextLayout layout_;
     std::uint32_t resolvedRevision_ = 0;
+    bool drawn_ = false;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -55,10 +57,22 @@ TEST_P(CameraMapping, ScreenToWorldUndoesWorldToScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AspectRatios, CameraMapping,
-                         ::testing::Values(Target{1280, 720}, Target{720, 1280}, Target{2400, 1080}),
+                         ::testing::Values(Target{1280, 720}, Target{720, 1280}, Target{2400, 1080},
+                                           Target{1024, 768}),
                          [](const auto& info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
+
+// A stage 16 units wide stays whole: where the height alone would show
+// less, the view grows taller; where it shows more, the height holds.
+TEST_P(CameraMapping, AMinimumWidthKeepsTheStageWholeOnNarrowScreens) {
+    camera->minimumViewWidth = 16.0f;
+    const float aspect = float(GetParam().width) / float(GetParam().height);
+    const float width = std::max(16.0f, 10.0f * aspect);
+    EXPECT_NEAR(camera->viewWidth(), width, 1e-3f);
+    EXPECT_NEAR(camera->viewHeight(), width / aspect, 1e-3f);
+    expectNear(camera->worldToScreenPoint({2.0f + width / 2, 1.0f}), {float(GetParam().width), GetParam().height / 2.0f});
+}
 
 TEST(Camera, TurnsTheViewWithItsObject) {
     Runtime runtime;

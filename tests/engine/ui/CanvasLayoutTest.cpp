@@ -21,7 +21,11 @@ struct Screenful {
     int height;
     float match;
     float scale;
+    CanvasScreenMatch screenMatch = CanvasScreenMatch::MatchWidthOrHeight;
 };
+
+constexpr auto kExpand = CanvasScreenMatch::Expand;
+constexpr auto kShrink = CanvasScreenMatch::Shrink;
 
 class CanvasScale : public ::testing::TestWithParam<Screenful> {};
 
@@ -31,13 +35,19 @@ TEST_P(CanvasScale, ScalesFromTheReferenceResolution) {
     Runtime rt;
     auto* canvas = rt.createObject("Canvas")->addComponent<Canvas>();
     canvas->matchWidthOrHeight = GetParam().match;
+    canvas->screenMatch = GetParam().screenMatch;
     EXPECT_NEAR(canvas->scaleFor(GetParam().width, GetParam().height), GetParam().scale, 1e-4f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CanvasScale,
                          ::testing::Values(Screenful{1920, 1080, 0.0f, 1.0f}, Screenful{1280, 720, 0.0f, 2.0f / 3.0f},
                                            Screenful{2400, 1080, 0.0f, 1.25f}, Screenful{2400, 1080, 1.0f, 1.0f},
-                                           Screenful{1080, 1920, 0.5f, 1.0f}));
+                                           Screenful{1080, 1920, 0.5f, 1.0f},
+                                           // Expand keeps the whole reference on a 20:9 and a 4:3 screen.
+                                           Screenful{1280, 576, 0.0f, 576.0f / 1080.0f, kExpand},
+                                           Screenful{1024, 768, 1.0f, 1024.0f / 1920.0f, kExpand},
+                                           Screenful{1280, 576, 0.0f, 1280.0f / 1920.0f, kShrink},
+                                           Screenful{1024, 768, 0.0f, 768.0f / 1080.0f, kShrink}));
 
 TEST(CanvasScale, ConstantPixelSizeIgnoresTheScreen) {
     Runtime rt;
