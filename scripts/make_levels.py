@@ -32,27 +32,27 @@ def button(name, label, x, y, op, color="#FFB300"):
             "Image": {"color": color},
             "hoverbutton": {"clickoffsound": "/ClickSound"},
             "Button": {"onClick": [{"target": "/GameManagement", "component": "GameManagement", "op": op}]}}},
-        "Label": {"components": {"Text": {"text": label}}}}}
+        "Label": {"components": {"Text": {"key": label}}}}}
 
 
 def canvas_panel(name, title, buttons):
     return {"template": "ui_panel", "name": name, "active": False, "overrides": {
         ".": {"addComponents": [{"type": "PlayerDeadPanel"}], "children": buttons},
-        "Title": {"components": {"Text": {"text": title}}}}}
+        "Title": {"components": {"Text": {"key": title}}}}}
 
 
 def level_ui():
-    pause = canvas_panel("PauseCanvas", "PAUSED", [
-        button("ContinueButton", "CONTINUE", 0, 40, "oncontinue"),
-        button("ReplayButton", "REPLAY", 0, -110, "replaybutton"),
-        button("MenuButton", "MENU", 0, -260, "mainmenubutton", "#546E7A")])
-    dead = canvas_panel("DeadCanvas", "YOU DIED", [
-        button("ReplayButton", "REPLAY", 0, -60, "replaybutton"),
-        button("MenuButton", "MENU", 0, -210, "mainmenubutton", "#546E7A")])
-    done = canvas_panel("LevelCompleteCanvas", "LEVEL COMPLETE", [
-        button("NextButton", "NEXT LEVEL", 0, -60, "nextlevel"),
-        button("MenuButton", "MENU", 0, -210, "mainmenubutton", "#546E7A")])
-    pause_button = button("PauseButton", "II", 0, -120, "pausebutton", "#FFFFFF40")
+    pause = canvas_panel("PauseCanvas", "level.paused", [
+        button("ContinueButton", "level.continue", 0, 40, "oncontinue"),
+        button("ReplayButton", "level.replay", 0, -110, "replaybutton"),
+        button("MenuButton", "level.menu", 0, -260, "mainmenubutton", "#546E7A")])
+    dead = canvas_panel("DeadCanvas", "level.you_died", [
+        button("ReplayButton", "level.replay", 0, -60, "replaybutton"),
+        button("MenuButton", "level.menu", 0, -210, "mainmenubutton", "#546E7A")])
+    done = canvas_panel("LevelCompleteCanvas", "level.complete", [
+        button("NextButton", "level.next", 0, -60, "nextlevel"),
+        button("MenuButton", "level.menu", 0, -210, "mainmenubutton", "#546E7A")])
+    pause_button = button("PauseButton", "duel.pause_sign", 0, -120, "pausebutton", "#FFFFFF40")
     pause_button["overrides"]["."]["components"]["RectTransform"].update(
         {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "anchoredPosition": [0, -90], "sizeDelta": [120, 120]})
     return [
@@ -242,14 +242,14 @@ def start_scene():
                 "RectTransform": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "anchoredPosition": [0, y]},
                 "hoverbutton": {"clickoffsound": "/ClickSound"},
                 "Button": {"onClick": [{"target": "/SceneManagement", "component": "SceneManagement", "op": op}]}}},
-            "Label": {"components": {"Text": {"text": label}}}}}
+            "Label": {"components": {"Text": {"key": label}}}}}
     menu = {"template": "ui_button", "name": "MenuButton", "overrides": {
         ".": {"components": {
             "RectTransform": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "anchoredPosition": [0, -300]},
             "Image": {"color": "#546E7A"},
             "hoverbutton": {"clickoffsound": "/ClickSound"},
             "Button": {"onClick": [{"target": "/SceneManagement", "component": "SceneLoader", "op": "Load", "arg": "Menu"}]}}},
-        "Label": {"components": {"Text": {"text": "DUEL MENU"}}}}}
+        "Label": {"components": {"Text": {"key": "campaign.duel_menu"}}}}}
     return {"_comment": "The campaign's start scene, written by scripts/make_levels.py: new game (level 1), continue (the stored \"lastscene\") and the way back to the duel menu.",
             "objects": [
                 {"name": "Main Camera", "tag": "MainCamera", "components": [
@@ -260,9 +260,9 @@ def start_scene():
                     {"name": "Title", "layer": "UI", "components": [
                         {"type": "RectTransform", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1],
                          "anchoredPosition": [0, -160], "sizeDelta": [1400, 200]},
-                        {"type": "Text", "text": "CAMPAIGN", "fontSize": 120, "alignment": "middleCenter", "color": "#FFFFFF"}]},
-                    b("NewGameButton", "NEW GAME", 40, "newgamebutton"),
-                    b("ContinueButton", "CONTINUE", -130, "loadbutton"),
+                        {"type": "Text", "key": "campaign.title", "fontSize": 120, "alignment": "middleCenter", "color": "#FFFFFF"}]},
+                    b("NewGameButton", "campaign.new_game", 40, "newgamebutton"),
+                    b("ContinueButton", "campaign.continue", -130, "loadbutton"),
                     menu]}]}
 
 

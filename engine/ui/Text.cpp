@@ -23,6 +23,13 @@ void Text::setText(std::string value) {
     text = std::move(value);
 }
 
+void Text::setKey(const std::string& value) {
+    if (key == value) return;
+    key = value;
+    resolvedRevision_ = 0;
+    resolveKey();
+}
+
 void Text::resolveKey() {
     const StringTable& table = StringTable::current();
     if (key.empty() || resolvedRevision_ == table.revision()) return;

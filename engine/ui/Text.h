@@ -25,6 +25,9 @@ public:
     Text() { raycastTarget = false; }
     // Shows a text of its own, no longer the key's.
     void setText(std::string value);
+    // Shows the text of another key of the string table; the same key
+    // again changes nothing.
+    void setKey(const std::string& value);
     void awake() override { resolveKey(); }
     void draw(Painter& painter, const UiNode& node) override;
     // For the state dump: the size in frame pixels of the text as last

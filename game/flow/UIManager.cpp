@@ -59,7 +59,7 @@ void UIManager::update() {
     showFace(_lowButton, _lowImages, graphic);
     showFace(_highButton, _highImages, graphic);
     setActive(_volume, graphic == 1);
-    showName(_botBrainLabel, _botBrainNames, StoredSettings::BotBrain.read());
+    showKey(_botBrainLabel, _botBrainNames, StoredSettings::BotBrain.read());
 }
 
 void UIManager::showFace(const engine::Ref<engine::Button>& button, const std::vector<engine::Shape>& faces, int index) {
@@ -69,9 +69,9 @@ void UIManager::showFace(const engine::Ref<engine::Button>& button, const std::v
     if (image && image->shape != faces[size_t(index)]) image->shape = faces[size_t(index)];
 }
 
-void UIManager::showName(const engine::Ref<engine::Text>& label, const std::vector<std::string>& names, int index) {
+void UIManager::showKey(const engine::Ref<engine::Text>& label, const std::vector<std::string>& names, int index) {
     if (!label || index < 0 || index >= int(names.size())) return;
-    if (label->text != names[size_t(index)]) label->text = names[size_t(index)];
+    label->setKey(names[size_t(index)]);
 }
 
 void UIManager::openPanel(const engine::Ref<engine::GameObject>& panel) {

@@ -35,8 +35,8 @@ public:
     engine::Ref<engine::Button> _lowButton;
     engine::Ref<engine::Button> _highButton;
     engine::Ref<engine::GameObject> _volume;
-    // The bot brain's toggle shows the chosen brain's name, indexed by the
-    // stored "BotBrain".
+    // The bot brain's toggle shows the chosen brain's name (string table
+    // keys, indexed by the stored "BotBrain").
     engine::Ref<engine::Text> _botBrainLabel;
     std::vector<std::string> _botBrainNames;
 
@@ -57,7 +57,7 @@ public:
 private:
     void openPanel(const engine::Ref<engine::GameObject>& panel);
     static void showFace(const engine::Ref<engine::Button>& button, const std::vector<engine::Shape>& faces, int index);
-    static void showName(const engine::Ref<engine::Text>& label, const std::vector<std::string>& names, int index);
+    static void showKey(const engine::Ref<engine::Text>& label, const std::vector<std::string>& names, int index);
     static void toggle(const IntSetting& setting);
     static void applySound();
 };

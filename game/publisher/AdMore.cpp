@@ -11,6 +11,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/data/StringTable.h"
 #include "game/common/StoredSettings.h"
 #include "game/publisher/AreaAdMgr.h"
 #include "game/publisher/DateTime.h"
@@ -278,7 +279,8 @@ void AdMore::spin(const std::shared_ptr<Raffle>& raffle) {
     auto turn = std::make_shared<Spin>(Spin{0.0f, wheel, raffle->r * 45});
     Log::info(std::to_string(coins) + "抽奖金币，目标值" + std::to_string(turn->targetR));
     if (engine::Transform* label = 抽奖 ? MyHelper::FindChild(抽奖->transform(), "Text金币") : nullptr) {
-        publisher::TextLabel{&label->gameObject(), {}}.set(std::to_string(coins) + "金币");
+        const std::string& unit = engine::StringTable::current().text("home.prize_coins");
+        publisher::TextLabel{&label->gameObject(), {}}.set(std::to_string(coins) + unit);
     }
     a = [self = engine::Ref<AdMore>(this), raffle, turn] {
         if (AdMore* m = self.get()) m->spinStep(*raffle, *turn);

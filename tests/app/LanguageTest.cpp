@@ -1,5 +1,7 @@
 // The language a player reads: the system locale's, or the one the
 // Language setting names, on every screen's labels through the binary.
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <functional>
 
@@ -59,16 +61,26 @@ TEST_F(Language, AnUnknownLanguageSettingFallsBackToTheLocale) {
     EXPECT_TRUE(said);
 }
 
-// Every key a label names in content has an entry, in both languages.
+// Every key a label names in content has an entry, in both languages, and
+// no label shows words of its own that a language change would leave.
 TEST_F(Language, EveryLabelKeyInContentHasAnEntryInEachLanguage) {
     const fs::path content = fs::path(SD_SOURCE_DIR) / "content";
     const nlohmann::json table = nlohmann::json::parse(std::ifstream(content / "strings.json"));
     std::vector<std::string> missing;
+    std::vector<std::string> fixedWords;
     std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& j) {
         if (j.is_object()) {
             if (j.contains("key") && j["key"].is_string()) {
                 const auto& entry = table["strings"].value(j["key"].get<std::string>(), nlohmann::json());
                 if (!entry.contains("zh") || !entry.contains("en")) missing.push_back(j["key"]);
+            }
+            // Numbers and signs ("0", "-") read the same in every language.
+            if (j.contains("text") && j["text"].is_string()) {
+                const std::string text = j["text"];
+                const bool words = std::any_of(text.begin(), text.end(), [](unsigned char ch) {
+                    return std::isalpha(ch) || ch >= 0x80;
+                });
+                if (words) fixedWords.push_back(text);
             }
             for (const auto& [k, v] : j.items()) walk(v);
         } else if (j.is_array()) {
@@ -84,4 +96,5 @@ TEST_F(Language, EveryLabelKeyInContentHasAnEntryInEachLanguage) {
     }
     EXPECT_GT(files, 0u);
     EXPECT_TRUE(missing.empty()) << missing.front();
+    EXPECT_TRUE(fixedWords.empty()) << fixedWords.front();
 }

@@ -21,7 +21,8 @@ TEST_F(PrizeWheel, ThePrizeShowsWhenTheWheelStopsOnIt) {
     const fs::path input = data / "spin.jsonl";
     std::ofstream(input) << "{\"t\": 0.5, \"click\": \"奖励界面/抽奖/主抽奖/领取\"}\n";
     const fs::path events = data / "events.jsonl";
-    const std::string args = "--scene Home --seed 3 --input '" + input.string() + "' --events '" + events.string() + "'";
+    const std::string args = "--scene Home --seed 3 --set Language=en --input '" + input.string() + "' --events '" +
+                             events.string() + "'";
 
     const nlohmann::json spinning = runAndDump(args + " --frames 120");
     EXPECT_FALSE(dumpedObject(spinning, kPrize)["activeInHierarchy"].get<bool>()) << "the prize shows while spinning";
@@ -30,11 +31,15 @@ TEST_F(PrizeWheel, ThePrizeShowsWhenTheWheelStopsOnIt) {
     const nlohmann::json stopped = runAndDump(args + " --frames 900");
     EXPECT_TRUE(dumpedObject(stopped, kPrize)["activeInHierarchy"].get<bool>());
     int target = -1;
-    const std::regex targetLine(".*目标值([0-9]+)");
+    std::string coins;
+    const std::regex targetLine("([0-9]+)抽奖金币，目标值([0-9]+)");
     for (const auto& e : readEvents(events)) {
         std::smatch m;
         const std::string text = e.value("text", "");
-        if (e["type"] == "log" && std::regex_match(text, m, targetLine)) target = std::stoi(m[1]) / 45;
+        if (e["type"] == "log" && std::regex_match(text, m, targetLine)) {
+            coins = m[1];
+            target = std::stoi(m[2]) / 45;
+        }
     }
     ASSERT_GE(target, 0);
     // A sector is drawn clockwise from its rotation: the pointer at the top
@@ -47,4 +52,9 @@ TEST_F(PrizeWheel, ThePrizeShowsWhenTheWheelStopsOnIt) {
         if (angle >= 0.0f && angle <= 45.0f) under = sector;
     }
     EXPECT_EQ(under, target);
+    for (const auto& c : dumpedObject(stopped, kPrize)["components"]) {
+        if (c["type"] == "Text") {
+            EXPECT_EQ(c["fields"]["text"], coins + " coins") << "the prize in the player's language";
+        }
+    }
 }
