@@ -1,5 +1,7 @@
 #include "engine/core/LoadContext.h"
 
+#include <algorithm>
+
 #include "engine/core/Runtime.h"
 
 namespace engine {
@@ -43,13 +45,37 @@ GameObject* LoadContext::resolve(const std::string& path) const {
     }
     std::string_view p = path;
     if (p[0] == '/') p.remove_prefix(1);
-    if (sceneRoots) return Runtime::findAmong(*sceneRoots, p, true);
+    if (sceneRoots) {
+        if (fixingUp_ && p.find('/') == std::string_view::npos) return findInScene(p);
+        return Runtime::findAmong(*sceneRoots, p, true);
+    }
     return runtime ? runtime->find(p, true) : nullptr;
 }
 
+GameObject* LoadContext::findInScene(std::string_view name) const {
+    if (sceneNames_.empty()) {
+        std::vector<GameObject*> stack(sceneRoots->rbegin(), sceneRoots->rend());
+        while (!stack.empty()) {
+            GameObject* go = stack.back();
+            stack.pop_back();
+            sceneNames_.emplace_back(go->name(), go);
+            const auto& kids = go->transform().children();
+            for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(*it);
+        }
+        std::stable_sort(sceneNames_.begin(), sceneNames_.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+    }
+    const auto it = std::lower_bound(sceneNames_.begin(), sceneNames_.end(), name,
+                                     [](const auto& entry, std::string_view n) { return entry.first < n; });
+    return it != sceneNames_.end() && it->first == name ? it->second : nullptr;
+}
+
 void LoadContext::runFixups() {
+    fixingUp_ = true;
     for (size_t i = 0; i < fixups.size() && error.empty(); ++i) fixups[i](*this);
     fixups.clear();
+    fixingUp_ = false;
+    sceneNames_.clear();
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -43,6 +44,15 @@ struct LoadContext {
     void deferReference(const std::string& path, std::function<bool(GameObject*, std::string&)> assign);
     GameObject* resolve(const std::string& path) const;
     void runFixups();
+
+private:
+    // A bare name among the scene's roots: the first match depth first.
+    // While the fix-ups run every object exists and none is renamed, so
+    // the names are indexed once instead of searched for each reference.
+    GameObject* findInScene(std::string_view name) const;
+    // Sorted by name, depth-first order among equal names.
+    mutable std::vector<std::pair<std::string_view, GameObject*>> sceneNames_;
+    bool fixingUp_ = false;
 };
 
 }  // namespace engine
