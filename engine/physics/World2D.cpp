@@ -154,7 +154,7 @@ void World2D::step(float dt) {
 void World2D::syncToBodies(float dt) {
     for (size_t i = 0; i < slots_.size(); ++i) {
         BodySlot& slot = *slots_[i];
-        syncSlot(slot);
+        if (!stoodStill(slot)) syncSlot(slot);
         if (slot.rigidbody) slot.rigidbody->beginStep(dt);
     }
 }
@@ -175,10 +175,6 @@ void World2D::syncPose(BodySlot& slot) {
 
 void World2D::syncSlot(BodySlot& slot) {
     const Transform& t = slot.object->transform();
-    if (stoodStill(slot)) {
-        syncLayers(slot);
-        return;
-    }
     WorldPose pose;
     if (const Transform* parent = t.parent()) {
         slot.parentPose = poses_.poseOf(parent->gameObject());
@@ -216,22 +212,32 @@ void World2D::syncSlot(BodySlot& slot) {
     slot.agreedAt = Transform::changeClock();
 }
 
-bool World2D::stoodStill(const BodySlot& slot) const {
+bool World2D::stoodStill(BodySlot& slot) {
     if (!slot.agreed || slot.object->transform().lastChangeInChain() > slot.agreedAt) return false;
-    for (const Collider2D* c : slot.colliders) {
-        if (&c->gameObject() != slot.object && c->gameObject().transform().lastChangeInChain() > slot.agreedAt)
-            return false;
+    for (Collider2D* c : slot.colliders) {
+        const GameObject& object = c->gameObject();
+        if (&object != slot.object && object.transform().lastChangeInChain() > slot.agreedAt) return false;
+        if (object.layer() != c->layer_) {
+            c->layer_ = object.layer();
+            refilter(*c);
+        }
     }
     return true;
 }
 
-void World2D::syncLayers(BodySlot& slot) {
-    for (Collider2D* c : slot.colliders) {
-        if (c->gameObject().layer() != c->layer_) {
-            c->layer_ = c->gameObject().layer();
-            refilter(*c);
-        }
-    }
+void World2D::orderByDepth(std::vector<BodySlot*>& list) {
+    // A stable counting sort: depths are small, and most steps it finds the
+    // list in order (a sort by moves costs as much as the write-back).
+    const auto deeper = [](const BodySlot* a, const BodySlot* b) { return a->depth > b->depth; };
+    if (std::adjacent_find(list.begin(), list.end(), deeper) == list.end()) return;
+    int deepest = 0;
+    for (const BodySlot* s : list) deepest = std::max(deepest, s->depth);
+    depthStarts_.assign(size_t(deepest) + 2, 0);
+    for (const BodySlot* s : list) ++depthStarts_[size_t(s->depth) + 1];
+    for (size_t d = 1; d < depthStarts_.size(); ++d) depthStarts_[d] += depthStarts_[d - 1];
+    ordered_.resize(list.size());
+    for (BodySlot* s : list) ordered_[depthStarts_[size_t(s->depth)]++] = s;
+    list.swap(ordered_);
 }
 
 void World2D::writeBack() {
@@ -242,12 +248,7 @@ void World2D::writeBack() {
         if (s->rigidbody->writesBack_ && s->body->IsEnabled()) written_.push_back(s);
     }
     // Parents before children, so a child's world pose is written last.
-    for (size_t i = 1; i < written_.size(); ++i) {
-        BodySlot* s = written_[i];
-        size_t k = i;
-        for (; k > 0 && written_[k - 1]->depth > s->depth; --k) written_[k] = written_[k - 1];
-        written_[k] = s;
-    }
+    orderByDepth(written_);
     // Once a body with children is written, poses below it are asked afresh.
     bool treeMoved = false;
     for (BodySlot* s : written_) {
