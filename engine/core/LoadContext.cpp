@@ -15,25 +15,24 @@ bool LoadContext::fail(const std::string& message) {
     return false;
 }
 
-void LoadContext::deferReference(const std::string& path, std::function<bool(GameObject*, std::string&)> assign) {
-    std::string where = objectPath;
-    std::string_view which = field;
-    GameObject* base = root;
-    fixups.push_back([path, assign = std::move(assign), where, which, base](LoadContext& ctx) {
-        GameObject* saved = ctx.root;
-        ctx.root = base;
-        GameObject* target = ctx.resolve(path);
-        ctx.root = saved;
-        std::string problem;
-        if (!target) {
-            problem = "no object at path '" + path + "'";
-        } else if (assign(target, problem)) {
-            return;
-        }
-        ctx.objectPath = where;
-        ctx.field = which;
-        ctx.fail(problem);
-    });
+void LoadContext::deferReference(const std::string& path, Assign assign) {
+    fixups.push_back({path, std::move(assign), objectPath, field, root});
+}
+
+void LoadContext::runFixup(const Fixup& fixup) {
+    GameObject* saved = root;
+    root = fixup.base;
+    GameObject* target = resolve(fixup.path);
+    root = saved;
+    std::string problem;
+    if (!target) {
+        problem = "no object at path '" + fixup.path + "'";
+    } else if (fixup.assign(target, problem)) {
+        return;
+    }
+    objectPath = fixup.where;
+    field = fixup.field;
+    fail(problem);
 }
 
 GameObject* LoadContext::resolve(const std::string& path) const {
@@ -72,7 +71,7 @@ GameObject* LoadContext::findInScene(std::string_view name) const {
 
 void LoadContext::runFixups() {
     fixingUp_ = true;
-    for (size_t i = 0; i < fixups.size() && error.empty(); ++i) fixups[i](*this);
+    for (size_t i = 0; i < fixups.size() && error.empty(); ++i) runFixup(fixups[i]);
     fixups.clear();
     fixingUp_ = false;
     sceneNames_.clear();
