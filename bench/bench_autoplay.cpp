@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "bench/AllocationCount.h"
@@ -64,7 +65,8 @@ void BM_AutoplayMatch(benchmark::State& state) {
 BENCHMARK(BM_AutoplayMatch)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(4);
 
 // Twenty rounds frame by frame: each frame's time and heap allocations.
-// Round starts load the arena scene, so the worst frame is a load's.
+// Round starts load the arena scene: those frames are also counted apart
+// (the first load of a scene compiles it; reloads build from that).
 void BM_TwentyRoundFrames(benchmark::State& state) {
     constexpr int kRounds = 20;
     using Clock = std::chrono::steady_clock;
@@ -74,29 +76,54 @@ void BM_TwentyRoundFrames(benchmark::State& state) {
             state.SkipWithError("the menu did not load");
             return;
         }
-        std::vector<double> frameSeconds;
-        frameSeconds.reserve(size_t(run.frameLimit(kRounds)));
-        const uint64_t allocationsBefore = bench::allocationCount();
-        for (long n = run.frameLimit(kRounds); n > 0 && !run.done(); --n) {
+        const size_t limit = size_t(run.frameLimit(kRounds));
+        std::vector<double> frameSeconds, playedSeconds, reloadSeconds;
+        frameSeconds.reserve(limit);
+        playedSeconds.reserve(limit);
+        uint64_t playedAllocations = 0, loadAllocations = 0;
+        std::vector<std::string> loaded{run.world->runtime.sceneName()};
+        for (size_t n = limit; n > 0 && !run.done(); --n) {
+            const uint64_t loadsBefore = run.world->runtime.sceneLoads();
+            const uint64_t allocationsBefore = bench::allocationCount();
             const auto start = Clock::now();
             run.world->runtime.tick(bots_test::kFrame);
-            frameSeconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+            const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+            const uint64_t allocations = bench::allocationCount() - allocationsBefore;
+            frameSeconds.push_back(seconds);
+            if (run.world->runtime.sceneLoads() == loadsBefore) {
+                playedSeconds.push_back(seconds);
+                playedAllocations += allocations;
+                continue;
+            }
+            loadAllocations += allocations;
+            const std::string& scene = run.world->runtime.sceneName();
+            if (std::find(loaded.begin(), loaded.end(), scene) != loaded.end()) {
+                reloadSeconds.push_back(seconds);
+            } else {
+                loaded.push_back(scene);
+            }
         }
-        const double allocations = double(bench::allocationCount() - allocationsBefore);
         const double frames = double(frameSeconds.size());
         const double gameSeconds = engine::Time::time();
         double spent = 0.0;
         for (double s : frameSeconds) spent += s;
         std::sort(frameSeconds.begin(), frameSeconds.end());
+        std::sort(playedSeconds.begin(), playedSeconds.end());
         const double median = frameSeconds[frameSeconds.size() / 2];
         const double worst = frameSeconds.back();
+        const double worstReload = reloadSeconds.empty() ? 0.0 : *std::max_element(reloadSeconds.begin(), reloadSeconds.end());
+        const double loads = frames - double(playedSeconds.size());
         state.counters["rounds"] = double(run.autoplay->results().rounds().size());
         state.counters["frames"] = frames;
         state.counters["frame_median_us"] = median * 1e6;
         state.counters["frame_p99_us"] = frameSeconds[size_t(frames * 0.99)] * 1e6;
         state.counters["frame_worst_us"] = worst * 1e6;
         state.counters["worst_over_median"] = worst / median;
-        state.counters["allocs_per_frame"] = allocations / frames;
+        state.counters["worst_played_over_median"] = playedSeconds.back() / median;
+        state.counters["worst_reload_over_median"] = worstReload / median;
+        state.counters["allocs_per_frame"] = double(playedAllocations + loadAllocations) / frames;
+        state.counters["allocs_per_played_frame"] = double(playedAllocations) / double(playedSeconds.size());
+        state.counters["allocs_per_load"] = loads > 0 ? double(loadAllocations) / loads : 0.0;
         state.counters["faster_than_real_time"] = gameSeconds / spent;
     }
 }

@@ -30,17 +30,13 @@ ComponentRegistry& ComponentRegistry::instance() {
 }
 
 const ComponentType* ComponentRegistry::find(std::string_view name) const {
-    for (const auto& t : types_) {
-        if (t->name == name) return t.get();
-    }
-    return nullptr;
+    const auto it = byName_.find(name);
+    return it != byName_.end() ? it->second : nullptr;
 }
 
 const ComponentType* ComponentRegistry::find(std::type_index type) const {
-    for (const auto& t : types_) {
-        if (t->cppType == type) return t.get();
-    }
-    return nullptr;
+    const auto it = byType_.find(type);
+    return it != byType_.end() ? it->second : nullptr;
 }
 
 ComponentType& ComponentRegistry::add(std::string name, std::type_index type) {
@@ -48,6 +44,8 @@ ComponentType& ComponentRegistry::add(std::string name, std::type_index type) {
     ComponentType& t = *types_.back();
     t.name = std::move(name);
     t.cppType = type;
+    byType_.emplace(type, &t);
+    byName_.emplace(t.name, &t);
     return t;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -72,6 +74,11 @@ public:
 
 private:
     std::vector<std::unique_ptr<ComponentType>> types_;
+    // Every component an object gets is looked up by its C++ type, and
+    // content names types by name: both are indexed (the first one
+    // registered under a key wins, as in registration order).
+    std::unordered_map<std::type_index, const ComponentType*> byType_;
+    std::map<std::string, const ComponentType*, std::less<>> byName_;
 };
 
 // Builder returned by registerComponent; reads like a list:

@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -35,14 +36,34 @@ struct LoadContext {
     // (not the scene still running beside it).
     const std::vector<GameObject*>* sceneRoots = nullptr;
     const TemplateLookup* templates = nullptr;
-    std::vector<std::function<void(LoadContext&)>> fixups;
+    using Assign = std::function<bool(GameObject*, std::string&)>;
+    // A reference to set once every object exists: where it was read (for
+    // the error line) and what it names.
+    struct Fixup {
+        std::string path;
+        Assign assign;
+        std::string where;
+        std::string_view field;
+        GameObject* base = nullptr;
+    };
+    std::vector<Fixup> fixups;
 
     // Records an error naming file, object path and field; returns false.
     bool fail(const std::string& message);
     // Queues fn(target) for after the build; reports a dangling path.
-    void deferReference(const std::string& path, std::function<bool(GameObject*, std::string&)> assign);
+    void deferReference(const std::string& path, Assign assign);
     GameObject* resolve(const std::string& path) const;
     void runFixups();
+
+private:
+    // A bare name among the scene's roots: the first match depth first.
+    // While the fix-ups run every object exists and none is renamed, so
+    // the names are indexed once instead of searched for each reference.
+    GameObject* findInScene(std::string_view name) const;
+    void runFixup(const Fixup& fixup);
+    // Sorted by name, depth-first order among equal names.
+    mutable std::vector<std::pair<std::string_view, GameObject*>> sceneNames_;
+    bool fixingUp_ = false;
 };
 
 }  // namespace engine

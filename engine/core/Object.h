@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <cstddef>
 #include <type_traits>
+#include <vector>
 
 namespace engine {
 
@@ -17,10 +18,24 @@ public:
 
     uint32_t slot() const { return slot_; }
     uint32_t generation() const { return generation_; }
-    // Looks a slot up; nullptr when that object is gone.
-    static Object* lookup(uint32_t slot, uint32_t generation);
+    // Looks a slot up; nullptr when that object is gone. Inline: every weak
+    // reference read on every hot path comes here.
+    static Object* lookup(uint32_t slot, uint32_t generation) {
+        if (slot >= slots_.size()) return nullptr;
+        const Slot& s = slots_[slot];
+        return s.generation == generation ? s.object : nullptr;
+    }
 
 private:
+    struct Slot {
+        Object* object = nullptr;
+        uint32_t generation = 1;
+    };
+    // Slot 0 stays empty so a zero slot means "no object". Constant
+    // initialised, so it is there before and after every static object.
+    inline static std::vector<Slot> slots_;
+    inline static std::vector<uint32_t> freeSlots_;
+
     uint32_t slot_;
     uint32_t generation_;
 };

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-GameObject* ObjectBuilder::buildNode(const ObjectBlueprint& blueprint, GameObject* parent, const std::string& path,
+GameObject* ObjectBuilder::buildNode(const ObjectBlueprint& blueprint, GameObject* parent, std::string& path,
                                      LoadContext& ctx) {
     GameObject* go = runtime_.createUnbuiltObject(blueprint.name, parent);
     go->setTag(blueprint.tag);
@@ -32,7 +32,11 @@ GameObject* ObjectBuilder::buildNode(const ObjectBlueprint& blueprint, GameObjec
     }
     for (const ObjectBlueprint& child : blueprint.children) {
         if (!ctx.error.empty()) break;
-        buildNode(child, go, path + "/" + child.name, ctx);
+        const size_t own = path.size();
+        path += '/';
+        path += child.name;
+        buildNode(child, go, path, ctx);
+        path.resize(own);
         ctx.file = blueprint.file;
     }
     ctx.root = savedRoot;
@@ -46,9 +50,11 @@ bool ObjectBuilder::buildScene(const std::vector<ObjectBlueprint>& roots, LoadCo
     ctx.root = nullptr;
     ctx.sceneRoots = &built;
     const size_t first = built.size();
+    std::string path;
     for (const ObjectBlueprint& blueprint : roots) {
         if (!ctx.error.empty()) break;
-        built.push_back(buildNode(blueprint, nullptr, blueprint.name, ctx));
+        path = blueprint.name;
+        built.push_back(buildNode(blueprint, nullptr, path, ctx));
     }
     if (ctx.error.empty()) ctx.runFixups();
     ctx.sceneRoots = nullptr;
@@ -62,7 +68,8 @@ GameObject* ObjectBuilder::buildTree(const ObjectBlueprint& root, GameObject* pa
                                      LoadContext& ctx, bool runHooks) {
     ctx.runtime = &runtime_;
     ctx.templates = &templates_;
-    GameObject* go = buildNode(root, parent, root.name, ctx);
+    std::string path = root.name;
+    GameObject* go = buildNode(root, parent, path, ctx);
     // Clones resolve their own paths from their root.
     if (ctx.error.empty()) {
         go->transform().setPosition(position);

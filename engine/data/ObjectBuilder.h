@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/core/LoadContext.h"
@@ -28,7 +29,8 @@ public:
                           bool runHooks = true);
 
 private:
-    GameObject* buildNode(const ObjectBlueprint& blueprint, GameObject* parent, const std::string& path, LoadContext& ctx);
+    // path is the node's path; children extend it in place and restore it.
+    GameObject* buildNode(const ObjectBlueprint& blueprint, GameObject* parent, std::string& path, LoadContext& ctx);
 
     Runtime& runtime_;
     const TemplateLookup& templates_;

@@ -154,7 +154,7 @@ void World2D::step(float dt) {
 void World2D::syncToBodies(float dt) {
     for (size_t i = 0; i < slots_.size(); ++i) {
         BodySlot& slot = *slots_[i];
-        syncSlot(slot);
+        if (!stoodStill(slot)) syncSlot(slot);
         if (slot.rigidbody) slot.rigidbody->beginStep(dt);
     }
 }
@@ -175,10 +175,6 @@ void World2D::syncPose(BodySlot& slot) {
 
 void World2D::syncSlot(BodySlot& slot) {
     const Transform& t = slot.object->transform();
-    if (stoodStill(slot)) {
-        syncLayers(slot);
-        return;
-    }
     WorldPose pose;
     if (const Transform* parent = t.parent()) {
         slot.parentPose = poses_.poseOf(parent->gameObject());
@@ -216,22 +212,32 @@ void World2D::syncSlot(BodySlot& slot) {
     slot.agreedAt = Transform::changeClock();
 }
 
-bool World2D::stoodStill(const BodySlot& slot) const {
+bool World2D::stoodStill(BodySlot& slot) {
     if (!slot.agreed || slot.object->transform().lastChangeInChain() > slot.agreedAt) return false;
-    for (const Collider2D* c : slot.colliders) {
-        if (&c->gameObject() != slot.object && c->gameObject().transform().lastChangeInChain() > slot.agreedAt)
-            return false;
+    for (Collider2D* c : slot.colliders) {
+        const GameObject& object = c->gameObject();
+        if (&object != slot.object && object.transform().lastChangeInChain() > slot.agreedAt) return false;
+        if (object.layer() != c->layer_) {
+            c->layer_ = object.layer();
+            refilter(*c);
+        }
     }
     return true;
 }
 
-void World2D::syncLayers(BodySlot& slot) {
-    for (Collider2D* c : slot.colliders) {
-        if (c->gameObject().layer() != c->layer_) {
-            c->layer_ = c->gameObject().layer();
-            refilter(*c);
-        }
-    }
+void World2D::orderByDepth(std::vector<BodySlot*>& list) {
+    // A stable counting sort: depths are small, and most steps it finds the
+    // list in order (a sort by moves costs as much as the write-back).
+    const auto deeper = [](const BodySlot* a, const BodySlot* b) { return a->depth > b->depth; };
+    if (std::adjacent_find(list.begin(), list.end(), deeper) == list.end()) return;
+    int deepest = 0;
+    for (const BodySlot* s : list) deepest = std::max(deepest, s->depth);
+    depthStarts_.assign(size_t(deepest) + 2, 0);
+    for (const BodySlot* s : list) ++depthStarts_[size_t(s->depth) + 1];
+    for (size_t d = 1; d < depthStarts_.size(); ++d) depthStarts_[d] += depthStarts_[d - 1];
+    ordered_.resize(list.size());
+    for (BodySlot* s : list) ordered_[depthStarts_[size_t(s->depth)]++] = s;
+    list.swap(ordered_);
 }
 
 void World2D::writeBack() {
@@ -242,12 +248,7 @@ void World2D::writeBack() {
         if (s->rigidbody->writesBack_ && s->body->IsEnabled()) written_.push_back(s);
     }
     // Parents before children, so a child's world pose is written last.
-    for (size_t i = 1; i < written_.size(); ++i) {
-        BodySlot* s = written_[i];
-        size_t k = i;
-        for (; k > 0 && written_[k - 1]->depth > s->depth; --k) written_[k] = written_[k - 1];
-        written_[k] = s;
-    }
+    orderByDepth(written_);
     // Once a body with children is written, poses below it are asked afresh.
     bool treeMoved = false;
     for (BodySlot* s : written_) {
@@ -509,60 +510,66 @@ RaycastHit2D World2D::raycast(Vec2 origin, Vec2 direction, float distance, Layer
     const Vec2 dir = len > 1e-12f ? direction / len : Vec2{};
     const float reach = std::min(distance, float(1e4));
     const b2Vec2 p1 = toB2(origin);
+    const bool cast = len > 1e-12f && reach > 0.0f;
 
-    if (startInColliders) {
-        struct Inside final : b2QueryCallback {
-            const World2D* world;
-            LayerMask mask;
-            b2Vec2 point;
-            b2Fixture* found = nullptr;
-            bool ReportFixture(b2Fixture* f) override {
-                if (!world->acceptsQuery(f, mask) || !f->TestPoint(point)) return true;
-                found = f;
-                return false;
-            }
-        } inside;
-        inside.world = this;
-        inside.mask = mask;
-        inside.point = p1;
-        b2AABB box;
-        box.lowerBound = p1;
-        box.upperBound = p1;
-        world_->QueryAABB(&inside, box);
-        if (inside.found) {
-            hit.collider = colliderOf(inside.found);
-            hit.rigidbody = hit.collider->attachedRigidbody();
-            hit.point = origin;
-            hit.normal = -dir;
-            return hit;
-        }
-    }
-    if (len <= 1e-12f || reach <= 0.0f) return hit;
-
-    struct Closest final : b2RayCastCallback {
+    // One walk of the tree serves both questions: every proxy holding the
+    // origin lies on the ray, so the walk meets them in the order a point
+    // query would; a shape holding the origin ends the walk and wins.
+    struct Walk {
         const World2D* world;
+        const b2BroadPhase* broadPhase;
         LayerMask mask;
+        bool testInside;
+        b2Vec2 point;
+        b2Fixture* inside = nullptr;
         b2Fixture* fixture = nullptr;
         b2Vec2 normal;
         float fraction = 1.0f;
-        float ReportFixture(b2Fixture* f, const b2Vec2&, const b2Vec2& n, float frac) override {
+        bool QueryCallback(int32 proxyId) { return visit(proxyId, nullptr) != 0.0f; }
+        float RayCastCallback(const b2RayCastInput& input, int32 proxyId) { return visit(proxyId, &input); }
+        // 0 ends the walk, a fraction clips the ray, -1 passes the proxy by.
+        float visit(int32 proxyId, const b2RayCastInput* input) {
+            const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
+            b2Fixture* f = proxy->fixture;
             if (!world->acceptsQuery(f, mask)) return -1.0f;
+            if (testInside && f->TestPoint(point)) {
+                inside = f;
+                return 0.0f;
+            }
+            b2RayCastOutput out;
+            if (!input || !f->RayCast(&out, *input, proxy->childIndex)) return input ? input->maxFraction : -1.0f;
             fixture = f;
-            normal = n;
-            fraction = frac;
-            return frac;
+            normal = out.normal;
+            fraction = out.fraction;
+            return out.fraction;
         }
-    } closest;
-    closest.world = this;
-    closest.mask = mask;
-    world_->RayCast(&closest, p1, toB2(origin + dir * reach));
-    if (!closest.fixture) return hit;
-    hit.collider = colliderOf(closest.fixture);
+    } walk{this, &world_->GetContactManager().m_broadPhase, mask, startInColliders, p1};
+    if (cast) {
+        b2RayCastInput input;
+        input.p1 = p1;
+        input.p2 = toB2(origin + dir * reach);
+        input.maxFraction = 1.0f;
+        walk.broadPhase->RayCast(&walk, input);
+    } else if (startInColliders) {
+        b2AABB box;
+        box.lowerBound = p1;
+        box.upperBound = p1;
+        walk.broadPhase->Query(&walk, box);
+    }
+    if (walk.inside) {
+        hit.collider = colliderOf(walk.inside);
+        hit.rigidbody = hit.collider->attachedRigidbody();
+        hit.point = origin;
+        hit.normal = -dir;
+        return hit;
+    }
+    if (!walk.fixture) return hit;
+    hit.collider = colliderOf(walk.fixture);
     hit.rigidbody = hit.collider->attachedRigidbody();
-    hit.distance = closest.fraction * reach;
+    hit.distance = walk.fraction * reach;
     hit.point = origin + dir * hit.distance;
-    hit.normal = fromB2(closest.normal);
-    hit.fraction = distance > 0.0f && std::isfinite(distance) ? hit.distance / distance : closest.fraction;
+    hit.normal = fromB2(walk.normal);
+    hit.fraction = distance > 0.0f && std::isfinite(distance) ? hit.distance / distance : walk.fraction;
     return hit;
 }
 

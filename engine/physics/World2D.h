@@ -94,9 +94,10 @@ private:
     void syncToBodies(float dt);
     void syncSlot(BodySlot& slot);
     // Neither the body's object nor any shape's object moved since they
-    // last agreed.
-    bool stoodStill(const BodySlot& slot) const;
-    void syncLayers(BodySlot& slot);
+    // last agreed; the shapes' layers are brought up to date on the way.
+    bool stoodStill(BodySlot& slot);
+    // Shallower first, keeping the order among equal depths.
+    void orderByDepth(std::vector<BodySlot*>& list);
     // Teleports the body to a pose its object was moved to.
     void moveToPose(BodySlot& slot, const WorldPose& pose);
     void writeBack();
@@ -132,6 +133,8 @@ private:
     std::vector<ContactTracker::Event> delivering_;
     std::vector<ContactTracker::Event> immediate_;
     std::vector<BodySlot*> written_;
+    std::vector<BodySlot*> ordered_;
+    std::vector<size_t> depthStarts_;
     std::vector<Collider2D*> queryScratch_;
     PoseCache poses_;
     ShapeList scratchShapes_;

@@ -267,3 +267,28 @@ TEST_F(ContentFixture, SceneReloadsBuildFromTheFirstLoadNotTheFile) {
     EXPECT_EQ(rt.find("Arena")->getComponent<Holder>()->speed, 4.0f) << "a fresh build, not the old objects";
     EXPECT_FALSE(rt.loadSceneNow("Missing")) << "a scene that fails is not kept as loaded";
 }
+
+TEST_F(ContentFixture, ABareNameReferenceFindsTheFirstObjectOfThatNameDepthFirst) {
+    // Three "Spot"s: inside the first root's subtree (deepest), a later root,
+    // and a sibling after the subtree; the subtree's comes first depth first.
+    write("scenes/A.json", R"({"objects": [
+        {"name": "Left", "children": [{"name": "Deep", "children": [{"name": "Spot", "tag": "Player"}]},
+                                      {"name": "Spot"}]},
+        {"name": "Spot"},
+        {"name": "Aimer", "components": [{"type": "Holder", "target": "Spot"}]},
+        {"name": "Missing", "components": [{"type": "Holder", "target": "Nowhere"}]}]})");
+    auto content = load();
+    Runtime rt;
+    rt.setSceneSource(content.get());
+    EXPECT_FALSE(rt.loadSceneNow("A")) << "a dangling bare name still fails the load";
+    write("scenes/B.json", R"({"objects": [
+        {"name": "Left", "children": [{"name": "Deep", "children": [{"name": "Spot", "tag": "Player"}]},
+                                      {"name": "Spot"}]},
+        {"name": "Spot"},
+        {"name": "Aimer", "components": [{"type": "Holder", "target": "Spot"}]}]})");
+    ASSERT_TRUE(rt.loadSceneNow("B"));
+    GameObject* target = rt.find("Aimer")->getComponent<Holder>()->target.get();
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target, rt.find("Left/Deep/Spot"));
+    EXPECT_EQ(target->tag(), "Player");
+}

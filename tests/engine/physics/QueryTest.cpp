@@ -48,6 +48,11 @@ TEST_F(Walls, RaysAndLinesStopAtTheFirstShapeTheirMaskAllows) {
         {"line reaches", Physics2D::linecast({0, 0}, {3, 0}), "Plain", 1.9f},
         {"line backwards", Physics2D::linecast({3, 0}, {0, 0}), "Plain", 0.9f},
         {"starts inside", Physics2D::raycast({2, 0}, {1, 0}), "Plain", 0.0f},
+        {"starts inside a trigger", Physics2D::raycast({4, 0}, {1, 0}, 100.0f, five), "Zone", 0.0f},
+        {"starts inside a shape the mask skips", Physics2D::raycast({1, 0}, {1, 0}), "Plain", 0.9f},
+        {"no direction, inside", Physics2D::raycast({2, 0}, {0, 0}), "Plain", 0.0f},
+        {"no direction, outside", Physics2D::raycast({0, 0}, {0, 0}), "-", 0.0f},
+        {"backwards from inside", Physics2D::raycast({6, 0}, {-1, 0}, 100.0f, five), "Five", 0.0f},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(name(c.hit), c.expected) << c.what;

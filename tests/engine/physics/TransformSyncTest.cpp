@@ -24,6 +24,27 @@ TEST_F(PhysicsScene, DynamicBodyUnderATurnedScaledParentWritesItsWorldPose) {
     EXPECT_LT(rb->position().y, startY - 0.1f);  // it fell
 }
 
+TEST_F(PhysicsScene, NestedBodiesMadeChildFirstWriteBackTheirBodiesPoses) {
+    // Bodies made before their parents' bodies: the write-back still
+    // places parents first, or children land where the old parent pose puts them.
+    GameObject* hand = box("Hand", {2, 5}, {0.2f, 0.2f});
+    GameObject* arm = box("Arm", {1, 5}, {0.5f, 0.2f});
+    GameObject* torso = box("Torso", {0, 5}, {0.4f, 1.0f});
+    arm->transform().setParent(&torso->transform());
+    hand->transform().setParent(&arm->transform());
+    torso->getComponent<Rigidbody2D>()->setAngularVelocity(200.0f);
+    arm->getComponent<Rigidbody2D>()->setAngularVelocity(-150.0f);
+    hand->getComponent<Rigidbody2D>()->setVelocity({3, 4});
+    for (int i = 0; i < 10; ++i) {
+        step();
+        for (GameObject* part : {torso, arm, hand}) {
+            const auto* rb = part->getComponent<Rigidbody2D>();
+            EXPECT_NEAR(Vec2::distance(part->transform().position(), rb->position()), 0.0f, 1e-4f) << part->name();
+            EXPECT_NEAR(math::deltaAngle(part->transform().rotation(), rb->rotation()), 0.0f, 1e-2f) << part->name();
+        }
+    }
+}
+
 TEST_F(PhysicsScene, KinematicChildFollowsItsFallingParentAndKeepsItsPlace) {
     GameObject* hand = ball("Hand", {0, 5}, 0.2f);
     GameObject* gun = box("Gun", {0, 0}, {0.6f, 0.2f}, BodyType::Kinematic);
