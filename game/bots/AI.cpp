@@ -168,6 +168,8 @@ void AI::onCollisionEnter2D(const engine::Collision2D& collision) {
 
 // Each probe's name tests are independent: one hit can start several reactions.
 void AI::fixedUpdate() {
+    stepBody_ = bodyPosition();
+    if (enemyBody) stepOpponent_ = positionOf(*enemyBody);
     inStep_ = true;
     sightCast_ = false;
     castProbes();
@@ -182,7 +184,13 @@ void AI::fixedUpdate() {
 
 // ---- probes ----
 
-Vec2 AI::bodyPosition() const { return positionOf(bodytransform ? *bodytransform : gameObject()); }
+// Within a physics step the bodies stay where the step found them.
+Vec2 AI::bodyPosition() const {
+    if (inStep_) return stepBody_;
+    return positionOf(bodytransform ? *bodytransform : gameObject());
+}
+
+Vec2 AI::opponentPosition() const { return inStep_ ? stepOpponent_ : positionOf(*enemyBody); }
 
 Vec2 AI::direction(Vec2 local) const { return transform().transformDirection(local); }
 
@@ -377,7 +385,7 @@ void AI::fight() {
 void AI::RunAwayFromPlayer() {
     if (!bodytransform || isDead || !enemyBody || !enemyHealth || enemyHealth->health > float(runhp)) return;
     const Vec2 body = bodyPosition();
-    const Vec2 opponent = positionOf(*enemyBody);
+    const Vec2 opponent = opponentPosition();
     if (body.x <= opponent.x) moveleft();
     else moveright();
     const bool higher = body.y > opponent.y;
@@ -595,7 +603,7 @@ Gun* AI::ownGun() {
 // Within a physics step the muzzle and the opponent stay where they are.
 const engine::RaycastHit2D& AI::sightLine(const Gun& gun) {
     if (!sightCast_) {
-        sight_ = engine::Physics2D::linecast(positionOf(*gun.startPosition), positionOf(*enemyBody),
+        sight_ = engine::Physics2D::linecast(positionOf(*gun.startPosition), opponentPosition(),
                                              enemySightLayerMask);
         sightCast_ = inStep_;
     }
@@ -665,10 +673,10 @@ bool AI::WeaponIsLeft() const { return closestWeapon && bodyPosition().x >= posi
 bool AI::WeaponIsRight() const { return closestWeapon && bodyPosition().x < positionOf(*closestWeapon).x; }
 bool AI::WeaponIsAbove() const { return closestWeapon && bodyPosition().y <= positionOf(*closestWeapon).y; }
 bool AI::WeaponIsBelow() const { return closestWeapon && bodyPosition().y > positionOf(*closestWeapon).y; }
-bool AI::PlayerIsAbove() const { return enemyBody && bodyPosition().y < positionOf(*enemyBody).y; }
-bool AI::PlayerIsBelow() const { return enemyBody && bodyPosition().y > positionOf(*enemyBody).y; }
-bool AI::PlayerIsLeft() const { return enemyBody && bodyPosition().x > positionOf(*enemyBody).x; }
-bool AI::PlayerIsRight() const { return enemyBody && bodyPosition().x <= positionOf(*enemyBody).x; }
+bool AI::PlayerIsAbove() const { return enemyBody && bodyPosition().y < opponentPosition().y; }
+bool AI::PlayerIsBelow() const { return enemyBody && bodyPosition().y > opponentPosition().y; }
+bool AI::PlayerIsLeft() const { return enemyBody && bodyPosition().x > opponentPosition().x; }
+bool AI::PlayerIsRight() const { return enemyBody && bodyPosition().x <= opponentPosition().x; }
 
 // The answer is held a short while after the ceiling is gone.
 bool AI::RayCollidingAbove() {

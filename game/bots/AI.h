@@ -138,6 +138,8 @@ private:
     static const bool registered_;
 
     engine::Vec2 bodyPosition() const;
+    // Needs enemyBody.
+    engine::Vec2 opponentPosition() const;
     engine::Vec2 direction(engine::Vec2 local) const;
     engine::RaycastHit2D probe(engine::Vec2 local, float length) const;
     bool grounded() const;
@@ -183,6 +185,7 @@ private:
     engine::RaycastHit2D sight_;
     bool sightCast_ = false;
     bool inStep_ = false;
+    engine::Vec2 stepBody_, stepOpponent_;
     // The gun on the bot or below it, found again when the held item changes.
     engine::Ref<engine::GameObject> gunHeldItem_;
     engine::Ref<Gun> gun_;
