@@ -61,8 +61,9 @@ void BM_PathRequestDelivered(benchmark::State& state) {
 }
 BENCHMARK(BM_PathRequestDelivered)->Unit(benchmark::kMicrosecond);
 
-// Range 0: the stored "BotBrain" (0 aiControl, 1 AI). The brain's own
-// physics-step hook, in the arena scene a second into a round.
+// Range 0: the stored "BotBrain" (0 aiControl, 1 AI); range 1: 0 a second
+// into a round, 1 once the bot holds a gun (AI then also aims and looks
+// for its line of sight). The brain's own physics-step hook.
 void BM_BrainPhysicsStep(benchmark::State& state) {
     bots_test::BotWorld world;
     StoredSettings::BotBrain.write(int(state.range(0)));
@@ -72,6 +73,11 @@ void BM_BrainPhysicsStep(benchmark::State& state) {
     }
     world.run(1.0);
     engine::GameObject* bot = world.find("Bot", true);
+    const auto* hand = bot ? bot->getComponentInChildren<Interact>() : nullptr;
+    if (state.range(1) == 1 && !world.runUntil([&] { return hand && hand->currentInteractable; }, 20.0)) {
+        state.SkipWithError("the bot took no gun");
+        return;
+    }
     engine::Component* brain = nullptr;
     if (bot && state.range(0) == 1) brain = bot->getComponent<AI>();
     else if (bot) brain = bot->getComponent<aiControl>();
@@ -81,6 +87,6 @@ void BM_BrainPhysicsStep(benchmark::State& state) {
     }
     for (auto _ : state) brain->fixedUpdate();
 }
-BENCHMARK(BM_BrainPhysicsStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BrainPhysicsStep)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -50,10 +50,6 @@ bool coinFlip() { return engine::Random::range(1, 3) == 2; }
 
 float randomCount(int low, int high) { return float(engine::Random::range(low, high)); }
 
-const std::string* hitName(const engine::RaycastHit2D& hit) {
-    return hit.collider ? &hit.collider->gameObject().name() : nullptr;
-}
-
 Vec2 positionOf(const engine::GameObject& object) { return object.transform().position(); }
 
 // The opponent's limb shapes: head and legs carry "Player", the body and
@@ -172,6 +168,10 @@ void AI::onCollisionEnter2D(const engine::Collision2D& collision) {
 
 // Each probe's name tests are independent: one hit can start several reactions.
 void AI::fixedUpdate() {
+    stepBody_ = bodyPosition();
+    if (enemyBody) stepOpponent_ = positionOf(*enemyBody);
+    inStep_ = true;
+    sightCast_ = false;
     castProbes();
     rightProbe();
     leftProbe();
@@ -179,11 +179,18 @@ void AI::fixedUpdate() {
     decide();
     downProbe();
     decide();
+    inStep_ = false;
 }
 
 // ---- probes ----
 
-Vec2 AI::bodyPosition() const { return positionOf(bodytransform ? *bodytransform : gameObject()); }
+// Within a physics step the bodies stay where the step found them.
+Vec2 AI::bodyPosition() const {
+    if (inStep_) return stepBody_;
+    return positionOf(bodytransform ? *bodytransform : gameObject());
+}
+
+Vec2 AI::opponentPosition() const { return inStep_ ? stepOpponent_ : positionOf(*enemyBody); }
 
 Vec2 AI::direction(Vec2 local) const { return transform().transformDirection(local); }
 
@@ -194,24 +201,24 @@ engine::RaycastHit2D AI::probe(Vec2 local, float length) const {
 }
 
 void AI::castProbes() {
-    probes_.right = probe(kRight, kProbeLength);
-    probes_.left = probe(kLeft, kProbeLength);
-    probes_.up = probe(kUp, kProbeLength);
-    probes_.upLong = probe(kUp, kUpProbeLength);
-    probes_.down = probe(kDown, kProbeLength);
+    const auto named = [this](const engine::RaycastHit2D& hit) { return Probe{hit, shapeNames_.kinds(hit.collider)}; };
+    probes_.right = named(probe(kRight, kProbeLength));
+    probes_.left = named(probe(kLeft, kProbeLength));
+    probes_.upLong = named(probe(kUp, kUpProbeLength));
+    probes_.up = probes_.upLong.hit.distance <= kProbeLength ? probes_.upLong : Probe{};
+    probes_.down = named(probe(kDown, kProbeLength));
 }
 
 void AI::rightProbe() {
-    const std::string* name = hitName(probes_.right);
-    if (!name) return;
-    if (AINames::isVoyvoda(*name)) jumpAttempt(1.2f, 1, 3);
-    if (AINames::inList(AINames::longStakes, *name)) {
+    const uint32_t kinds = probes_.right.kinds;
+    if (kinds & AINames::kVoyvoda) jumpAttempt(1.2f, 1, 3);
+    if (kinds & AINames::kLongStake) {
         engine::Log::info("kazik");
         moveleft();
         moveleft();
         if (coinFlip()) jumpAttempt(1.0f, 1, 3);
     }
-    if (AINames::inList(AINames::jumpers, *name)) {
+    if (kinds & AINames::kJumper) {
         engine::Log::info("turner");
         moveleft();
         moveleft();
@@ -220,14 +227,13 @@ void AI::rightProbe() {
 }
 
 void AI::leftProbe() {
-    const std::string* name = hitName(probes_.left);
-    if (!name) return;
-    if (AINames::isVoyvoda(*name)) {
+    const uint32_t kinds = probes_.left.kinds;
+    if (kinds & AINames::kVoyvoda) {
         engine::Log::info("voyvoda1");
         jumpAttempt(1.0f, 1, 3);
     }
-    if (AINames::inList(AINames::shortStakes(), *name)) {
-        engine::Log::info(*name);
+    if (kinds & AINames::kShortStake) {
+        engine::Log::info(probes_.left.hit.collider->gameObject().name());
         moveright();
         moveright();
         if (coinFlip()) jumpAttempt(0.5f, 1, 3);
@@ -235,32 +241,32 @@ void AI::leftProbe() {
 }
 
 void AI::upProbe() {
-    const std::string* name = hitName(probes_.up);
-    if (!name) return;
-    if (*name == AINames::NewStake) keepGoing();
-    if (*name == AINames::Rope) {
+    if (!probes_.up.hit) return;
+    const uint32_t kinds = probes_.up.kinds;
+    if (kinds & AINames::kNewStake) keepGoing();
+    if (kinds & AINames::kRope) {
         jumpcounter = randomCount(3, 5);
         keepGoing();
     }
-    if (*name != AINames::VoyvodaClone) jumpAttempt(1.0f, 2, 4);
-    if (AINames::inList(AINames::stakesAbove, *name)) moveright();
-    if (AINames::inList(AINames::sawsAbove, *name)) moveright();
+    if (!(kinds & AINames::kVoyvodaClone)) jumpAttempt(1.0f, 2, 4);
+    if (kinds & AINames::kStakeAbove) moveright();
+    if (kinds & AINames::kSawAbove) moveright();
 }
 
 void AI::downProbe() {
-    const std::string* name = hitName(probes_.down);
-    if (!name) return;
-    if (*name == AINames::Kaziks) {
+    if (!probes_.down.hit) return;
+    const uint32_t kinds = probes_.down.kinds;
+    if (kinds & AINames::kKaziks) {
         jumpAttempt(1.0f, 1, 2);
         if (moveleftbool) moveleft();
         else moveright();
     }
-    if (AINames::inList(AINames::fireFields, *name)) {
+    if (kinds & AINames::kFireField) {
         if (coinFlip()) jumpAttempt(0.5f, 1, 3);
         keepGoing();
     }
-    if (*name != AINames::VoyvodaClone) jumpAttempt(0.5f, 1, 3);
-    if (AINames::inList(AINames::stakesBelow, *name)) {
+    if (!(kinds & AINames::kVoyvodaClone)) jumpAttempt(0.5f, 1, 3);
+    if (kinds & AINames::kStakeBelow) {
         engine::Log::info("kazık");
         moveright();
     }
@@ -282,8 +288,8 @@ void AI::MoveToTarget() {
 }
 
 void AI::moveToTarget() {
-    hitUP = probes_.upLong;
-    hitDown = probes_.down;
+    hitUP = probes_.upLong.hit;
+    hitDown = probes_.down.hit;
     RunAwayFromPlayer();
     fleeTraps();
     if (jumpcounter <= 0.0f && grounded() && !isDead) {
@@ -379,7 +385,7 @@ void AI::fight() {
 void AI::RunAwayFromPlayer() {
     if (!bodytransform || isDead || !enemyBody || !enemyHealth || enemyHealth->health > float(runhp)) return;
     const Vec2 body = bodyPosition();
-    const Vec2 opponent = positionOf(*enemyBody);
+    const Vec2 opponent = opponentPosition();
     if (body.x <= opponent.x) moveleft();
     else moveright();
     const bool higher = body.y > opponent.y;
@@ -403,34 +409,34 @@ void AI::RunAwayFromTrap() {
 
 void AI::fleeTraps() {
     if (!bodytransform || isDead) return;
-    if (probes_.left) fleeTrapOnLeft(probes_.left);
-    if (probes_.right) fleeTrapOnRight(probes_.right);
+    if (probes_.left.hit) fleeTrapOnLeft(probes_.left);
+    if (probes_.right.hit) fleeTrapOnRight(probes_.right);
 }
 
-void AI::fleeTrapOnLeft(const engine::RaycastHit2D& hit) {
-    const std::string& name = hit.collider->gameObject().name();
-    if (name == AINames::Saw) {
+void AI::fleeTrapOnLeft(const Probe& probe) {
+    const uint32_t kinds = probe.kinds;
+    if (kinds & AINames::kSaw) {
         moveright();
         moveright();
         if (coinFlip()) jumpAttempt(0.3f, 1, 3);
     }
-    if (name == AINames::VoyvodaClone) {
+    if (kinds & AINames::kVoyvodaClone) {
         engine::Log::info("voyvoda");
         jumpAttempt(3.0f, 2, 3);
     }
-    if (AINames::inList(AINames::shortStakes(), name)) {
+    if (kinds & AINames::kShortStake) {
         engine::Log::info("kazik");
         moveright();
         moveright();
         if (coinFlip()) jumpAttempt(0.5f, 1, 3);
     }
-    if (AINames::inLevels(AINames::leftWallArenas, level()) && (name == AINames::LeftWall || name == AINames::Left)) {
+    if ((kinds & AINames::kLeftWall) && AINames::inLevels(AINames::leftWallArenas, level())) {
         engine::Log::info("wall avoid");
         moveright();
         moveright();
         if (coinFlip()) jumpAttempt(0.3f, 1, 3);
     }
-    if (positionOf(hit.collider->gameObject()).x <= bodyPosition().x) {
+    if (positionOf(probe.hit.collider->gameObject()).x <= bodyPosition().x) {
         moveright();
         if (jumpcounter <= 0.0f && grounded()) {
             jump();
@@ -439,29 +445,29 @@ void AI::fleeTrapOnLeft(const engine::RaycastHit2D& hit) {
     }
 }
 
-void AI::fleeTrapOnRight(const engine::RaycastHit2D& hit) {
-    const std::string& name = hit.collider->gameObject().name();
-    if (AINames::inList(AINames::longStakes, name)) {
+void AI::fleeTrapOnRight(const Probe& probe) {
+    const uint32_t kinds = probe.kinds;
+    if (kinds & AINames::kLongStake) {
         engine::Log::info("kazik");
         moveleft();
         moveleft();
         if (coinFlip()) jumpAttempt(1.0f, 1, 3);
     }
-    if (name == AINames::VoyvodaClone && jumpcounter <= 1.0f) {
+    if ((kinds & AINames::kVoyvodaClone) && jumpcounter <= 1.0f) {
         jumpcounter = 0.0f;
         engine::Log::info("voyvoda");
         jump();
         jumpcounter = engine::Random::range(3.5f, 4.0f);
         if (level() == kArenaWithHopRight) moveright();
     }
-    if (positionOf(hit.collider->gameObject()).x >= bodyPosition().x) {
+    if (positionOf(probe.hit.collider->gameObject()).x >= bodyPosition().x) {
         moveleft();
         if (jumpcounter <= 0.5f && grounded()) {
             jump();
             jumpcounter = hasWeapon ? randomCount(2, 4) : engine::Random::range(1.5f, 4.0f);
         }
     }
-    if (AINames::inLevels(AINames::rightWallArenas, level()) && (name == AINames::RightWall || name == AINames::Right)) {
+    if ((kinds & AINames::kRightWall) && AINames::inLevels(AINames::rightWallArenas, level())) {
         engine::Log::info("wall avoid");
         moveleft();
         moveleft();
@@ -473,8 +479,15 @@ void AI::fleeTrapOnRight(const engine::RaycastHit2D& hit) {
 
 bool AI::grounded() const { return creature && creature->isGrounded; }
 
-bool AI::legGrounded(const engine::GameObject* leg) const {
-    const RagdollLimb* limb = leg ? leg->getComponent<RagdollLimb>() : nullptr;
+// The leg's limb is looked up again only when the leg is another object.
+bool AI::legGrounded(const engine::Ref<engine::GameObject>& leg, LegLimb& cached) const {
+    engine::GameObject* object = leg.get();
+    if (!object) return false;
+    if (cached.leg != object || !cached.limb) {
+        cached.leg = object;
+        cached.limb = object->getComponent<RagdollLimb>();
+    }
+    const RagdollLimb* limb = cached.limb.get();
     return limb && limb->isGrounded;
 }
 
@@ -524,8 +537,8 @@ void AI::walk(float targetSpeed) {
 
 // With only leg1 on the ground the bot still jumps one draw in seven.
 void AI::jump() {
-    if (isDead || !legGrounded(leg1.get())) return;
-    if (engine::Random::range(1, 8) != 5 && !legGrounded(leg2.get())) return;
+    if (isDead || !legGrounded(leg1, leg1Limb_)) return;
+    if (engine::Random::range(1, 8) != 5 && !legGrounded(leg2, leg2Limb_)) return;
     const RagdollLimb* centre = creature ? creature->centerOfMass.get() : nullptr;
     rb = centre ? centre->rigidbody : nullptr;
     if (!rb) return;
@@ -569,13 +582,32 @@ void AI::OnAttack() {
 
 void AI::FireAtSight() {
     if (!hasWeapon || isDead || !enemyBody) return;
-    const Gun* gun = gameObject().getComponentInChildren<Gun>();
+    const Gun* gun = ownGun();
     if (!gun || !gun->startPosition) return;
-    const engine::RaycastHit2D sight =
-        engine::Physics2D::linecast(positionOf(*gun->startPosition), positionOf(*enemyBody), enemySightLayerMask);
+    const engine::RaycastHit2D& sight = sightLine(*gun);
     if (!sight || !isFighterShape(sight.collider->gameObject())) return;
     engine::GameObject* held = ınteract ? ınteract->currentInteractable.get() : nullptr;
     if (Gun* heldGun = held ? held->getComponent<Gun>() : nullptr) heldGun->interact();
+}
+
+// The gun on the bot or below it changes only with the held item.
+Gun* AI::ownGun() {
+    engine::GameObject* held = ınteract ? ınteract->currentInteractable.get() : nullptr;
+    if (!ınteract || gunHeldItem_ != held || !gun_) {
+        gunHeldItem_ = held;
+        gun_ = gameObject().getComponentInChildren<Gun>();
+    }
+    return gun_.get();
+}
+
+// Within a physics step the muzzle and the opponent stay where they are.
+const engine::RaycastHit2D& AI::sightLine(const Gun& gun) {
+    if (!sightCast_) {
+        sight_ = engine::Physics2D::linecast(positionOf(*gun.startPosition), opponentPosition(),
+                                             enemySightLayerMask);
+        sightCast_ = inStep_;
+    }
+    return sight_;
 }
 
 void AI::UpdateAnimations() {
@@ -641,10 +673,10 @@ bool AI::WeaponIsLeft() const { return closestWeapon && bodyPosition().x >= posi
 bool AI::WeaponIsRight() const { return closestWeapon && bodyPosition().x < positionOf(*closestWeapon).x; }
 bool AI::WeaponIsAbove() const { return closestWeapon && bodyPosition().y <= positionOf(*closestWeapon).y; }
 bool AI::WeaponIsBelow() const { return closestWeapon && bodyPosition().y > positionOf(*closestWeapon).y; }
-bool AI::PlayerIsAbove() const { return enemyBody && bodyPosition().y < positionOf(*enemyBody).y; }
-bool AI::PlayerIsBelow() const { return enemyBody && bodyPosition().y > positionOf(*enemyBody).y; }
-bool AI::PlayerIsLeft() const { return enemyBody && bodyPosition().x > positionOf(*enemyBody).x; }
-bool AI::PlayerIsRight() const { return enemyBody && bodyPosition().x <= positionOf(*enemyBody).x; }
+bool AI::PlayerIsAbove() const { return enemyBody && bodyPosition().y < opponentPosition().y; }
+bool AI::PlayerIsBelow() const { return enemyBody && bodyPosition().y > opponentPosition().y; }
+bool AI::PlayerIsLeft() const { return enemyBody && bodyPosition().x > opponentPosition().x; }
+bool AI::PlayerIsRight() const { return enemyBody && bodyPosition().x <= opponentPosition().x; }
 
 // The answer is held a short while after the ceiling is gone.
 bool AI::RayCollidingAbove() {

@@ -7,6 +7,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Vec2.h"
 #include "engine/physics/RaycastHit2D.h"
+#include "game/bots/AIShapeNames.h"
 #include "game/ragdoll/LimbContactBrain.h"
 
 namespace engine {
@@ -17,6 +18,7 @@ class Rigidbody2D;
 namespace Flopkins {
 class Flopkin;
 }
+class Gun;
 class Interact;
 class PlayerHealth;
 class RagdollLimb;
@@ -136,10 +138,13 @@ private:
     static const bool registered_;
 
     engine::Vec2 bodyPosition() const;
+    // Needs enemyBody.
+    engine::Vec2 opponentPosition() const;
     engine::Vec2 direction(engine::Vec2 local) const;
     engine::RaycastHit2D probe(engine::Vec2 local, float length) const;
     bool grounded() const;
-    bool legGrounded(const engine::GameObject* leg) const;
+    struct LegLimb;
+    bool legGrounded(const engine::Ref<engine::GameObject>& leg, LegLimb& cached) const;
     void jumpAttempt(float threshold, int low, int high);
     void keepGoing();
     void walk(float targetSpeed);
@@ -154,18 +159,41 @@ private:
     void lookForWeapon();
     void climbToWeapon();
     void fight();
-    void fleeTrapOnLeft(const engine::RaycastHit2D& hit);
-    void fleeTrapOnRight(const engine::RaycastHit2D& hit);
+    struct Probe;
+    void fleeTrapOnLeft(const Probe& probe);
+    void fleeTrapOnRight(const Probe& probe);
+    Gun* ownGun();
+    const engine::RaycastHit2D& sightLine(const Gun& gun);
     engine::Routine jumpSideways(float time, float side);
     void collectTargets();
     int level() const;
 
-    // The five probe rays, cast once per physics step: nothing the brain does
-    // within a step moves a body or a shape.
+    // A probe's hit and what the hit shape's name is to the bot.
+    struct Probe {
+        engine::RaycastHit2D hit;
+        uint32_t kinds = 0;
+    };
+    // The probes, cast once per physics step: nothing the brain does within
+    // a step moves a body or a shape. The short upward probe is the part of
+    // the long one within its length.
     struct ProbeHits {
-        engine::RaycastHit2D right, left, up, upLong, down;
+        Probe right, left, up, upLong, down;
     };
     ProbeHits probes_;
+    AIShapeNames shapeNames_;
+    // The line of sight, cast at most once per physics step.
+    engine::RaycastHit2D sight_;
+    bool sightCast_ = false;
+    bool inStep_ = false;
+    engine::Vec2 stepBody_, stepOpponent_;
+    // The gun on the bot or below it, found again when the held item changes.
+    engine::Ref<engine::GameObject> gunHeldItem_;
+    engine::Ref<Gun> gun_;
+    struct LegLimb {
+        engine::Ref<engine::GameObject> leg;
+        engine::Ref<RagdollLimb> limb;
+    };
+    LegLimb leg1Limb_, leg2Limb_;
     std::vector<engine::GameObject*> tagged_;
     int walkRightId_ = -1;
     int walkLeftId_ = -1;

@@ -1,6 +1,7 @@
 #pragma once
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -42,6 +43,49 @@ inline bool inList(std::span<const std::string_view> names, std::string_view nam
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 inline bool isVoyvoda(std::string_view name) { return inList(voyvodas, name); }
+
+// The lists and single names a name belongs to, one bit each: a name can be
+// in several lists (a stake above is also a long stake).
+enum Kind : uint32_t {
+    kVoyvoda = 1u << 0,
+    kVoyvodaClone = 1u << 1,
+    kLongStake = 1u << 2,
+    kShortStake = 1u << 3,
+    kStakeAbove = 1u << 4,
+    kSawAbove = 1u << 5,
+    kStakeBelow = 1u << 6,
+    kFireField = 1u << 7,
+    kJumper = 1u << 8,
+    kNewStake = 1u << 9,
+    kRope = 1u << 10,
+    kKaziks = 1u << 11,
+    kSaw = 1u << 12,
+    kLeftWall = 1u << 13,   // "left wall" or "Left"
+    kRightWall = 1u << 14,  // "right wall" or "Right"
+};
+
+inline uint32_t kindsOf(std::string_view name) {
+    uint32_t kinds = 0;
+    const auto add = [&](bool in, Kind kind) {
+        if (in) kinds |= kind;
+    };
+    add(isVoyvoda(name), kVoyvoda);
+    add(name == VoyvodaClone, kVoyvodaClone);
+    add(inList(longStakes, name), kLongStake);
+    add(inList(shortStakes(), name), kShortStake);
+    add(inList(stakesAbove, name), kStakeAbove);
+    add(inList(sawsAbove, name), kSawAbove);
+    add(inList(stakesBelow, name), kStakeBelow);
+    add(inList(fireFields, name), kFireField);
+    add(inList(jumpers, name), kJumper);
+    add(name == NewStake, kNewStake);
+    add(name == Rope, kRope);
+    add(name == Kaziks, kKaziks);
+    add(name == Saw, kSaw);
+    add(name == LeftWall || name == Left, kLeftWall);
+    add(name == RightWall || name == Right, kRightWall);
+    return kinds;
+}
 inline bool inLevels(std::span<const int> levels, int level) {
     return std::find(levels.begin(), levels.end(), level) != levels.end();
 }

@@ -1,6 +1,8 @@
 // The bots as the shipped binary plays them: the simple enemies of the Bots
 // scene reach player one, and the stored brain choice decides which brain
 // plays the duel's bot, in the state dump and in the autoplay report.
+#include <algorithm>
+#include <fstream>
 #include <string>
 
 #include "tests/app/StickduelRun.h"
@@ -75,6 +77,32 @@ TEST_F(BotsRun, TheSettingsToggleSwitchesTheBrain) {
     bool shown = false;
     for (const auto& c : label["components"]) shown |= c["type"] == "Text" && c["fields"]["text"] == "BOT: AI";
     EXPECT_TRUE(shown) << label.dump();
+}
+
+// The trigger zones tagged "Step" steer the other brain (steps that stand
+// are tagged so too, and stay in sight); the first brain's
+// probes must pass through them, or it hops under them and steps away from
+// them as if they were walls.
+TEST_F(BotsRun, TheFirstBrainsProbesPassThroughTheOtherBrainsHintZones) {
+    std::ifstream in(fs::path(SD_SOURCE_DIR) / "content" / "project.json");
+    const nlohmann::json layers = nlohmann::json::parse(in)["layers"];
+    const nlohmann::json dump = runAndDump("--scene Game --frames 2 --bot AI");
+    const nlohmann::json bot = dumpedObject(dump, "Bot");
+    nlohmann::json ignored;
+    for (const auto& c : bot["components"]) {
+        if (c["type"] == "AI") ignored = c["fields"]["raycastLayerMask"];
+    }
+    ASSERT_TRUE(ignored.is_array());
+    int hints = 0;
+    for (const auto& o : dump["objects"]) {
+        bool trigger = false;
+        for (const auto& c : o["components"]) trigger |= c["fields"].value("isTrigger", false);
+        if (o["tag"] != "Step" || !trigger) continue;
+        const std::string layer = layers.value(std::to_string(int(o["layer"])), "");
+        ++hints;
+        EXPECT_TRUE(std::find(ignored.begin(), ignored.end(), layer) != ignored.end()) << o["path"] << " on " << layer;
+    }
+    EXPECT_GT(hints, 0);
 }
 
 TEST_F(BotsRun, AnAutoplayReportNamesTheBrainThatPlayedTheBot) {

@@ -131,6 +131,19 @@ TEST_F(AIDecision, TheTwoStakeNamesAreSeenOnlyWhereTheirListsLook) {
     }
 }
 
+// The bot remembers what each shape's name is to it; a shape renamed to a
+// stake's name is a stake from the next physics step on.
+TEST_F(AIDecision, AShapeRenamedToAStakesNameIsSeenAsAStake) {
+    standingBot();
+    engine::GameObject* post = w.box("Post", body() + Vec2{1.0f, 0.0f}, {0.4f, 3.0f});
+    lines.clear();
+    w.step(2);
+    EXPECT_FALSE(logged("kazik"));
+    post->setName("kazık");
+    w.step(2);
+    EXPECT_TRUE(logged("kazik"));
+}
+
 // At exactly `runhp` the bot flees, and at the opponent's exact x it flees
 // to the left; the opponent there counts as right, not left.
 TEST_F(AIDecision, AtFortyHealthTheBotFleesLeftFromAnOpponentAtItsOwnX) {
