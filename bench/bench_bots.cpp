@@ -1,7 +1,8 @@
 // The bots' costs: one path search over the largest arena (alone on the
 // worker, and asked and delivered through the path service), and one
-// physics step of each duel brain in the arena scene (AI's probes and two
-// decision passes against aiControl's motor step).
+// physics step and one frame of each duel brain in the arena scene (AI's
+// probes and two decision passes against aiControl's motor step; the frame
+// hooks).
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -63,30 +64,45 @@ BENCHMARK(BM_PathRequestDelivered)->Unit(benchmark::kMicrosecond);
 
 // Range 0: the stored "BotBrain" (0 aiControl, 1 AI); range 1: 0 a second
 // into a round, 1 once the bot holds a gun (AI then also aims and looks
-// for its line of sight). The brain's own physics-step hook.
-void BM_BrainPhysicsStep(benchmark::State& state) {
-    bots_test::BotWorld world;
+// for its line of sight). The bot's brain in that state, or null with the
+// benchmark skipped.
+engine::Component* brainInPlay(benchmark::State& state, bots_test::BotWorld& world) {
     StoredSettings::BotBrain.write(int(state.range(0)));
     if (!world.openArena(kNamedHazardsArena)) {
         state.SkipWithError("no such arena");
-        return;
+        return nullptr;
     }
     world.run(1.0);
     engine::GameObject* bot = world.find("Bot", true);
     const auto* hand = bot ? bot->getComponentInChildren<Interact>() : nullptr;
     if (state.range(1) == 1 && !world.runUntil([&] { return hand && hand->currentInteractable; }, 20.0)) {
         state.SkipWithError("the bot took no gun");
-        return;
+        return nullptr;
     }
     engine::Component* brain = nullptr;
     if (bot && state.range(0) == 1) brain = bot->getComponent<AI>();
     else if (bot) brain = bot->getComponent<aiControl>();
-    if (!brain) {
-        state.SkipWithError("the bot has no such brain");
-        return;
-    }
+    if (!brain) state.SkipWithError("the bot has no such brain");
+    return brain;
+}
+
+// The brain's own physics-step hook.
+void BM_BrainPhysicsStep(benchmark::State& state) {
+    bots_test::BotWorld world;
+    engine::Component* brain = brainInPlay(state, world);
+    if (!brain) return;
     for (auto _ : state) brain->fixedUpdate();
 }
 BENCHMARK(BM_BrainPhysicsStep)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMicrosecond);
+
+// The brain's frame hook: aiControl casts its rays and decides here, AI
+// only refreshes what it knows; with the step hook, what a brain costs.
+void BM_BrainFrameUpdate(benchmark::State& state) {
+    bots_test::BotWorld world;
+    engine::Component* brain = brainInPlay(state, world);
+    if (!brain) return;
+    for (auto _ : state) brain->update();
+}
+BENCHMARK(BM_BrainFrameUpdate)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
