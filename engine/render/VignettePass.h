@@ -10,7 +10,7 @@ namespace engine {
 // Darkens a frame toward its edges: each pixel blends toward the vignette
 // colour by an amount from a map, built once per size and shape. Rows keep
 // the span in their middle the vignette leaves alone, so only the outer
-// ring is touched, four pixels at a time.
+// ring is touched, eight pixels at a time.
 class VignettePass {
 public:
     // intensity 0..1 at the corners; smoothness 0..1, how far in it reaches.
