@@ -27,6 +27,8 @@ void Painter::fill(const Path& path, const Color& color, MaskInteraction mask) {
     if (!alpha) return;
     if (maskEmpty_ && mask == MaskInteraction::VisibleInsideMask) return;
     if (maskEmpty_) mask = MaskInteraction::None;
+    if (clearPending_ && !coversFrame(path, alpha, mask)) settleClear();
+    clearPending_ = false;
     const uint32_t src = Framebuffer::pack(graded(color));
     const int width = target_.width();
     if (mask == MaskInteraction::None) {
@@ -47,6 +49,40 @@ void Painter::fill(const Path& path, const Color& color, MaskInteraction mask) {
     });
 }
 
+// The frame is inside the outline when its four corners lie on the inner
+// side of every edge (half-planes are convex), so every pixel of it has
+// full coverage: the rasteriser sums whole rows of area there.
+bool Painter::coversFrame(const Path& path, uint32_t alpha, MaskInteraction mask) const {
+    if (alpha < 256 || mask != MaskInteraction::None || path.ends().size() != 1) return false;
+    const float w = float(target_.width()), h = float(target_.height());
+    const Vec2 corners[4] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
+    const std::vector<Vec2>& points = path.points();
+    const size_t n = path.ends()[0];
+    int side = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const Vec2 a = points[i], edge = points[i + 1 < n ? i + 1 : 0] - a;
+        if (edge.x == 0.0f && edge.y == 0.0f) continue;
+        for (Vec2 corner : corners) {
+            const float cross = edge.x * (corner.y - a.y) - edge.y * (corner.x - a.x);
+            const int s = cross > 0.0f ? 1 : cross < 0.0f ? -1 : 0;
+            if (s == 0 || (side != 0 && s != side)) return false;
+            side = s;
+        }
+    }
+    return side != 0;
+}
+
+void Painter::deferClear(const Color& color) {
+    clearPending_ = true;
+    clearColor_ = color;
+}
+
+void Painter::settleClear() {
+    if (!clearPending_) return;
+    clearPending_ = false;
+    target_.clear(clearColor_);
+}
+
 void Painter::fillShape(const Shape& shape, Vec2 size, const Affine2& toPixels, const Color& color,
                         MaskInteraction mask) {
     path_.clear();
@@ -57,6 +93,7 @@ void Painter::fillShape(const Shape& shape, Vec2 size, const Affine2& toPixels, 
 void Painter::drawImage(const Framebuffer& image, Vec2 topLeft, Vec2 size, const Color& tint) {
     const uint32_t alpha = alphaOf(tint);
     if (!alpha || !(size.x >= 1.0f) || !(size.y >= 1.0f) || image.pixelCount() == 0) return;
+    settleClear();
     const int x0 = std::max(0, int(std::floor(topLeft.x))), y0 = std::max(0, int(std::floor(topLeft.y)));
     const int x1 = std::min(target_.width(), int(std::ceil(topLeft.x + size.x)));
     const int y1 = std::min(target_.height(), int(std::ceil(topLeft.y + size.y)));
@@ -82,6 +119,8 @@ void Painter::drawImage(const Framebuffer& image, Vec2 topLeft, Vec2 size, const
 void Painter::fillFrame(const Color& color) {
     const uint32_t alpha = alphaOf(color);
     if (!alpha) return;
+    if (alpha < 256) settleClear();
+    clearPending_ = false;
     const uint32_t src = Framebuffer::pack(graded(color));
     for (int y = 0; y < target_.height(); ++y) blend::run(target_.row(y), target_.width(), src, alpha);
 }
@@ -104,6 +143,7 @@ void Painter::addMask(const Path& path) {
 void Painter::drawText(const TextLayout& layout, const Affine2& layoutToPixels, const Color& color) {
     const uint32_t alpha = alphaOf(color);
     if (!alpha) return;
+    settleClear();
     const uint32_t src = Framebuffer::pack(graded(color));
     const bool crisp = isUnitTranslation(layoutToPixels);
     for (const TextLayout::Placed& placed : layout.glyphs()) {

@@ -24,7 +24,18 @@ class Painter {
 public:
     Painter(Framebuffer& target, GlyphCache& glyphs) : target_(target), glyphs_(glyphs) {}
 
-    Framebuffer& target() { return target_; }
+    // The frame, with any deferred clear applied.
+    Framebuffer& target() {
+        settleClear();
+        return target_;
+    }
+
+    // Clears the frame to the colour before the first drawing that does
+    // not cover all of it; an opaque fill over the whole frame (a sky)
+    // makes the clear unneeded. Whoever reads or writes the frame other
+    // than through the painter calls settleClear() first.
+    void deferClear(const Color& color);
+    void settleClear();
     GlyphCache& glyphs() { return glyphs_; }
     ShapeTessellator& tessellator() { return tessellator_; }
     PathClipper& clipper() { return clipper_; }
@@ -57,6 +68,8 @@ public:
     Color graded(const Color& color) const { return grade_ ? grade_->apply(color) : color; }
 
 private:
+    // True when the fill would write src over every pixel of the frame.
+    bool coversFrame(const Path& path, uint32_t alpha, MaskInteraction mask) const;
     void blitGlyph(const uint8_t* bitmap, int width, int height, int x, int y, uint32_t src, uint32_t alpha);
     void sampleGlyph(const uint8_t* bitmap, int width, int height, const Affine2& toPixels, uint32_t src,
                      uint32_t alpha);
@@ -70,6 +83,8 @@ private:
     Path spare_;
     std::vector<uint8_t> mask_;
     bool maskEmpty_ = true;
+    bool clearPending_ = false;
+    Color clearColor_;
     const ColorGrade* grade_ = nullptr;
 };
 
