@@ -25,8 +25,8 @@ bool isUnitTranslation(const Affine2& m) {
 void Painter::fill(const Path& path, const Color& color, MaskInteraction mask) {
     const uint32_t alpha = alphaOf(color);
     if (!alpha) return;
-    if (maskEmpty_ && mask == MaskInteraction::VisibleInsideMask) return;
-    if (maskEmpty_) mask = MaskInteraction::None;
+    if (maskEmpty() && mask == MaskInteraction::VisibleInsideMask) return;
+    if (maskEmpty()) mask = MaskInteraction::None;
     if (clearPending_ && !coversFrame(path, alpha, mask)) settleClear();
     clearPending_ = false;
     const uint32_t src = Framebuffer::pack(graded(color));
@@ -38,10 +38,11 @@ void Painter::fill(const Path& path, const Color& color, MaskInteraction mask) {
         return;
     }
     const bool inside = mask == MaskInteraction::VisibleInsideMask;
+    const uint8_t* maskPixels = this->maskPixels();
     rasterizer_.fill(path, width, target_.height(), [&](int x, int y, int length, int coverage) {
         const uint32_t a = (alpha * uint32_t(coverage)) >> 8;
         uint32_t* p = target_.row(y) + x;
-        const uint8_t* m = mask_.data() + size_t(y) * size_t(width) + size_t(x);
+        const uint8_t* m = maskPixels + size_t(y) * size_t(width) + size_t(x);
         for (int i = 0; i < length; ++i) {
             const uint32_t visible = inside ? m[i] : 255u - m[i];
             if (visible) p[i] = blend::over(p[i], src, blend::scale(a, visible));
@@ -125,19 +126,37 @@ void Painter::fillFrame(const Color& color) {
     for (int y = 0; y < target_.height(); ++y) blend::run(target_.row(y), target_.width(), src, alpha);
 }
 
-void Painter::clearMask() { maskEmpty_ = true; }
+void Painter::clearMask() { maskCount_ = 0; }
 
 void Painter::addMask(const Path& path) {
+    if (maskCount_ == maskPaths_.size()) maskPaths_.emplace_back();
+    maskPaths_[maskCount_++] = path;
+}
+
+const uint8_t* Painter::maskPixels() {
+    const bool same = rasterizedCount_ == maskCount_ && rasterizedWidth_ == target_.width() &&
+                      rasterizedHeight_ == target_.height() &&
+                      std::equal(maskPaths_.begin(), maskPaths_.begin() + ptrdiff_t(maskCount_), rasterizedPaths_.begin());
+    if (!same) rasterizeMask();
+    return mask_.data();
+}
+
+// Each outline on its own, combined by the larger coverage.
+void Painter::rasterizeMask() {
     const int width = target_.width();
-    if (maskEmpty_) {
-        mask_.assign(target_.pixelCount(), 0);
-        maskEmpty_ = false;
+    mask_.assign(target_.pixelCount(), 0);
+    for (size_t i = 0; i < maskCount_; ++i) {
+        rasterizer_.fill(maskPaths_[i], width, target_.height(), [&](int x, int y, int length, int coverage) {
+            const uint8_t value = uint8_t(std::min(255, coverage));
+            uint8_t* m = mask_.data() + size_t(y) * size_t(width) + size_t(x);
+            for (int j = 0; j < length; ++j) m[j] = std::max(m[j], value);
+        });
     }
-    rasterizer_.fill(path, width, target_.height(), [&](int x, int y, int length, int coverage) {
-        const uint8_t value = uint8_t(std::min(255, coverage));
-        uint8_t* m = mask_.data() + size_t(y) * size_t(width) + size_t(x);
-        for (int i = 0; i < length; ++i) m[i] = std::max(m[i], value);
-    });
+    if (rasterizedPaths_.size() < maskCount_) rasterizedPaths_.resize(maskCount_);
+    std::copy(maskPaths_.begin(), maskPaths_.begin() + ptrdiff_t(maskCount_), rasterizedPaths_.begin());
+    rasterizedCount_ = maskCount_;
+    rasterizedWidth_ = width;
+    rasterizedHeight_ = target_.height();
 }
 
 void Painter::drawText(const TextLayout& layout, const Affine2& layoutToPixels, const Color& color) {

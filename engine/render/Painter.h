@@ -56,6 +56,8 @@ public:
     void drawImage(const Framebuffer& image, Vec2 topLeft, Vec2 size, const Color& tint);
 
     // Sprite masks, per camera: start empty, then add each mask's outline.
+    // The mask is rasterised when a drawing first needs it, and only when
+    // its outlines differ from those it was last rasterised from.
     void clearMask();
     void addMask(const Path& path);
 
@@ -70,6 +72,10 @@ public:
 private:
     // True when the fill would write src over every pixel of the frame.
     bool coversFrame(const Path& path, uint32_t alpha, MaskInteraction mask) const;
+    bool maskEmpty() const { return maskCount_ == 0; }
+    // The mask of the outlines added, one coverage byte per frame pixel.
+    const uint8_t* maskPixels();
+    void rasterizeMask();
     void blitGlyph(const uint8_t* bitmap, int width, int height, int x, int y, uint32_t src, uint32_t alpha);
     void sampleGlyph(const uint8_t* bitmap, int width, int height, const Affine2& toPixels, uint32_t src,
                      uint32_t alpha);
@@ -82,7 +88,14 @@ private:
     Path path_;
     Path spare_;
     std::vector<uint8_t> mask_;
-    bool maskEmpty_ = true;
+    // The outlines added since clearMask, and those mask_ holds; the lists
+    // only grow, so a warm frame reuses their storage.
+    std::vector<Path> maskPaths_;
+    size_t maskCount_ = 0;
+    std::vector<Path> rasterizedPaths_;
+    size_t rasterizedCount_ = 0;
+    int rasterizedWidth_ = 0;
+    int rasterizedHeight_ = 0;
     bool clearPending_ = false;
     Color clearColor_;
     const ColorGrade* grade_ = nullptr;
