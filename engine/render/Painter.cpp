@@ -23,38 +23,48 @@ bool isUnitTranslation(const Affine2& m) {
 }  // namespace
 
 void Painter::fill(const Path& path, const Color& color, MaskInteraction mask) {
-    const uint32_t alpha = alphaOf(color);
+    const uint32_t alpha = visibleAlpha(color, mask);
     if (!alpha) return;
-    if (maskEmpty() && mask == MaskInteraction::VisibleInsideMask) return;
+    settleClearUnless(alpha >= 256 && mask == MaskInteraction::None && coversFrame(path));
+    blendRuns([&](auto& sink) { rasterizer_.fill(path, target_.width(), target_.height(), sink); }, color, alpha, mask);
+}
+
+uint32_t Painter::visibleAlpha(const Color& color, MaskInteraction& mask) const {
+    if (maskEmpty() && mask == MaskInteraction::VisibleInsideMask) return 0;
     if (maskEmpty()) mask = MaskInteraction::None;
-    if (clearPending_ && !coversFrame(path, alpha, mask)) settleClear();
-    clearPending_ = false;
+    return alphaOf(color);
+}
+
+template <class Runs>
+void Painter::blendRuns(Runs&& forEachRun, const Color& color, uint32_t alpha, MaskInteraction mask) {
     const uint32_t src = Framebuffer::pack(graded(color));
-    const int width = target_.width();
     if (mask == MaskInteraction::None) {
-        rasterizer_.fill(path, width, target_.height(), [&](int x, int y, int length, int coverage) {
+        auto sink = [&](int x, int y, int length, int coverage) {
             blend::run(target_.row(y) + x, length, src, (alpha * uint32_t(coverage)) >> 8);
-        });
+        };
+        forEachRun(sink);
         return;
     }
     const bool inside = mask == MaskInteraction::VisibleInsideMask;
     const uint8_t* maskPixels = this->maskPixels();
-    rasterizer_.fill(path, width, target_.height(), [&](int x, int y, int length, int coverage) {
+    const size_t width = size_t(target_.width());
+    auto sink = [&](int x, int y, int length, int coverage) {
         const uint32_t a = (alpha * uint32_t(coverage)) >> 8;
         uint32_t* p = target_.row(y) + x;
-        const uint8_t* m = maskPixels + size_t(y) * size_t(width) + size_t(x);
+        const uint8_t* m = maskPixels + size_t(y) * width + size_t(x);
         for (int i = 0; i < length; ++i) {
             const uint32_t visible = inside ? m[i] : 255u - m[i];
             if (visible) p[i] = blend::over(p[i], src, blend::scale(a, visible));
         }
-    });
+    };
+    forEachRun(sink);
 }
 
 // The frame is inside the outline when its four corners lie on the inner
 // side of every edge (half-planes are convex), so every pixel of it has
 // full coverage: the rasteriser sums whole rows of area there.
-bool Painter::coversFrame(const Path& path, uint32_t alpha, MaskInteraction mask) const {
-    if (alpha < 256 || mask != MaskInteraction::None || path.ends().size() != 1) return false;
+bool Painter::coversFrame(const Path& path) const {
+    if (path.ends().size() != 1) return false;
     const float w = float(target_.width()), h = float(target_.height());
     const Vec2 corners[4] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
     const std::vector<Vec2>& points = path.points();
@@ -73,6 +83,11 @@ bool Painter::coversFrame(const Path& path, uint32_t alpha, MaskInteraction mask
     return side != 0;
 }
 
+void Painter::settleClearUnless(bool coveredAnyway) {
+    if (!coveredAnyway) settleClear();
+    clearPending_ = false;
+}
+
 void Painter::deferClear(const Color& color) {
     clearPending_ = true;
     clearColor_ = color;
@@ -89,6 +104,34 @@ void Painter::fillShape(const Shape& shape, Vec2 size, const Affine2& toPixels, 
     path_.clear();
     tessellator_.append(shape, size, toPixels, path_);
     fill(path_, color, mask);
+}
+
+void Painter::fillShape(const Shape& shape, Vec2 size, const Affine2& toPixels, const Color& color,
+                        MaskInteraction mask, CoverageCache& cache) {
+    if (!cache.hold(shape, size, toPixels, target_.width(), target_.height())) {
+        fillShape(shape, size, toPixels, color, mask);
+        return;
+    }
+    const uint32_t alpha = visibleAlpha(color, mask);
+    if (!alpha) return;
+    if (cache.recorded()) {
+        settleClearUnless(alpha >= 256 && mask == MaskInteraction::None && cache.coversFrame());
+        blendRuns([&](auto& sink) {
+            for (const CoverageCache::Run& r : cache.runs()) sink(r.x, r.y, r.length, r.coverage);
+        }, color, alpha, mask);
+        return;
+    }
+    path_.clear();
+    tessellator_.append(shape, size, toPixels, path_);
+    cache.startRecording(coversFrame(path_));
+    settleClearUnless(alpha >= 256 && mask == MaskInteraction::None && cache.coversFrame());
+    blendRuns([&](auto& sink) {
+        rasterizer_.fill(path_, target_.width(), target_.height(), [&](int x, int y, int length, int coverage) {
+            cache.add(x, y, length, coverage);
+            sink(x, y, length, coverage);
+        });
+    }, color, alpha, mask);
+    cache.finishRecording();
 }
 
 void Painter::drawImage(const Framebuffer& image, Vec2 topLeft, Vec2 size, const Color& tint) {
@@ -120,8 +163,7 @@ void Painter::drawImage(const Framebuffer& image, Vec2 topLeft, Vec2 size, const
 void Painter::fillFrame(const Color& color) {
     const uint32_t alpha = alphaOf(color);
     if (!alpha) return;
-    if (alpha < 256) settleClear();
-    clearPending_ = false;
+    settleClearUnless(alpha >= 256);
     const uint32_t src = Framebuffer::pack(graded(color));
     for (int y = 0; y < target_.height(); ++y) blend::run(target_.row(y), target_.width(), src, alpha);
 }

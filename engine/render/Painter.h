@@ -5,6 +5,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Transform.h"
 #include "engine/render/ColorGrade.h"
+#include "engine/render/CoverageCache.h"
 #include "engine/render/Framebuffer.h"
 #include "engine/render/MaskInteraction.h"
 #include "engine/render/Path.h"
@@ -47,6 +48,10 @@ public:
     // The shape in a box of size on the local origin, mapped by toPixels.
     void fillShape(const Shape& shape, Vec2 size, const Affine2& toPixels, const Color& color,
                    MaskInteraction mask = MaskInteraction::None);
+    // The same for a drawable that keeps what its shape rasterised to while
+    // it stays still (see CoverageCache).
+    void fillShape(const Shape& shape, Vec2 size, const Affine2& toPixels, const Color& color, MaskInteraction mask,
+                   CoverageCache& cache);
 
     // The whole frame under one colour (a screen flash overlay).
     void fillFrame(const Color& color);
@@ -70,8 +75,15 @@ public:
     Color graded(const Color& color) const { return grade_ ? grade_->apply(color) : color; }
 
 private:
-    // True when the fill would write src over every pixel of the frame.
-    bool coversFrame(const Path& path, uint32_t alpha, MaskInteraction mask) const;
+    // The alpha a fill shows with (0: nothing shows); a mask interaction
+    // without masks becomes none.
+    uint32_t visibleAlpha(const Color& color, MaskInteraction& mask) const;
+    // Blends the runs of coverage forEachRun(sink) reports, in the colour.
+    template <class Runs>
+    void blendRuns(Runs&& forEachRun, const Color& color, uint32_t alpha, MaskInteraction mask);
+    // True when the outline leaves no pixel of the frame partly covered.
+    bool coversFrame(const Path& path) const;
+    void settleClearUnless(bool coveredAnyway);
     bool maskEmpty() const { return maskCount_ == 0; }
     // The mask of the outlines added, one coverage byte per frame pixel.
     const uint8_t* maskPixels();
