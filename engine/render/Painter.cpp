@@ -168,18 +168,24 @@ void Painter::fillFrame(const Color& color) {
     for (int y = 0; y < target_.height(); ++y) blend::run(target_.row(y), target_.width(), src, alpha);
 }
 
-void Painter::clearMask() { maskCount_ = 0; }
+void Painter::clearMask() {
+    maskCount_ = 0;
+    maskChecked_ = false;
+}
 
 void Painter::addMask(const Path& path) {
     if (maskCount_ == maskPaths_.size()) maskPaths_.emplace_back();
     maskPaths_[maskCount_++] = path;
+    maskChecked_ = false;
 }
 
 const uint8_t* Painter::maskPixels() {
+    if (maskChecked_) return mask_.data();
     const bool same = rasterizedCount_ == maskCount_ && rasterizedWidth_ == target_.width() &&
                       rasterizedHeight_ == target_.height() &&
                       std::equal(maskPaths_.begin(), maskPaths_.begin() + ptrdiff_t(maskCount_), rasterizedPaths_.begin());
     if (!same) rasterizeMask();
+    maskChecked_ = true;
     return mask_.data();
 }
 

@@ -108,6 +108,8 @@ private:
     size_t rasterizedCount_ = 0;
     int rasterizedWidth_ = 0;
     int rasterizedHeight_ = 0;
+    // mask_ is known to match the outlines added (until one is added).
+    bool maskChecked_ = false;
     bool clearPending_ = false;
     Color clearColor_;
     const ColorGrade* grade_ = nullptr;
