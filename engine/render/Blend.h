@@ -27,11 +27,13 @@ inline void store4(uint32_t* p, Quad q) { std::memcpy(p, &q, sizeof q); }
 
 // A colour word split for over4: each channel c as c and c * 256, in the
 // 16-bit lanes a pixel word's channels fall in (blue, red; green, alpha).
+// Alpha is left 0, as over4 sets it, so black is all zeros and a constant
+// black source folds away into a plain multiply.
 struct Source4 {
     Lanes16 rb, rb256, ga, ga256;
 
     explicit Source4(uint32_t src) {
-        const Lanes16 lanes = Lanes16(Quad{} + (src | 0xFF000000u));
+        const Lanes16 lanes = Lanes16(Quad{} + (src & 0x00FFFFFFu));
         rb = lanes & 0x00FF;
         ga = lanes >> 8;
         rb256 = rb << 8;

@@ -11,6 +11,7 @@ namespace {
 
 using blend::Lanes16;
 using Bytes8 = uint8_t __attribute__((vector_size(8)));
+constexpr uint32_t kBlack = 0xFF000000u;
 
 float finiteOr(float v, float fallback) { return std::isfinite(v) ? v : fallback; }
 
@@ -23,11 +24,17 @@ void VignettePass::apply(Framebuffer& frame, float intensity, float smoothness, 
     if (frame.width() != width_ || frame.height() != height_ || intensity != intensity_ || smoothness != smoothness_)
         build(frame.width(), frame.height(), intensity, smoothness);
     const uint32_t packed = Framebuffer::pack(color);
+    if (packed == kBlack) blendRing<true>(frame, packed);
+    else blendRing<false>(frame, packed);
+}
+
+template <bool kToBlack>
+void VignettePass::blendRing(Framebuffer& frame, uint32_t color) const {
     for (int y = 0; y < height_; ++y) {
         uint32_t* row = frame.row(y);
         const uint8_t* amounts = amount_.data() + size_t(y) * size_t(width_);
-        blendSpan(row, amounts, 0, clearBegin_[size_t(y)], packed);
-        blendSpan(row, amounts, clearEnd_[size_t(y)], width_, packed);
+        blendSpan<kToBlack>(row, amounts, 0, clearBegin_[size_t(y)], color);
+        blendSpan<kToBlack>(row, amounts, clearEnd_[size_t(y)], width_, color);
     }
 }
 
@@ -61,9 +68,11 @@ void VignettePass::build(int width, int height, float intensity, float smoothnes
 }
 
 // Eight pixels a step: their amounts widened to 16-bit inverse alphas, each
-// doubled into the two lanes of its pixel word.
+// doubled into the two lanes of its pixel word. Toward black (the usual
+// vignette) the source is a constant and the blend a multiply.
+template <bool kToBlack>
 void VignettePass::blendSpan(uint32_t* pixels, const uint8_t* amounts, int begin, int end, uint32_t color) const {
-    const blend::Source4 source(color);
+    const blend::Source4 source(kToBlack ? kBlack : color);
     int x = begin;
     for (; x + 8 <= end; x += 8) {
         Bytes8 bytes;

@@ -18,6 +18,9 @@ public:
 
 private:
     void build(int width, int height, float intensity, float smoothness);
+    template <bool kToBlack>
+    void blendRing(Framebuffer& frame, uint32_t color) const;
+    template <bool kToBlack>
     void blendSpan(uint32_t* pixels, const uint8_t* amounts, int begin, int end, uint32_t color) const;
 
     int width_ = 0;
