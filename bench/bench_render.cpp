@@ -4,9 +4,9 @@
 // the high graphics setting on and off. Counters: glyphs rasterised per
 // frame (0: unchanged labels cost no rasterising) and heap allocations per
 // frame once warm (0: the draw path reuses its buffers).
-// The real-scene case draws the duel of "Game" in one arena after two
-// seconds of play (goal under 1.5 ms median for BasicFlat), one case per
-// arena.
+// The real-scene case draws the duel of "Game" in one arena as it stands
+// after two seconds of play (goal under 1.5 ms median for BasicFlat), one
+// case per arena.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -167,6 +167,9 @@ void GameSceneFrame(benchmark::State& state) {
     }
     world.run(2.0);
     RenderSystem& render = *world.render;
+    // Two frames for what lies still to keep its coverage (see CoverageCache).
+    render.render();
+    render.render();
     const uint64_t allocationsBefore = bench::allocationCount();
     constexpr int kCountedFrames = 20;
     for (int i = 0; i < kCountedFrames; ++i) render.render();

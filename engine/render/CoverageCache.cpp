@@ -24,9 +24,10 @@ bool CoverageCache::hold(const Shape& shape, Vec2 size, const Affine2& toPixels,
     return false;
 }
 
-void CoverageCache::startRecording(bool coversFrame) {
-    runs_.clear();
+void CoverageCache::record(const std::vector<Run>& runs, bool coversFrame) {
+    runs_.assign(runs.begin(), runs.end());
     coversFrame_ = coversFrame;
+    recorded_ = true;
 }
 
 }  // namespace engine

@@ -31,11 +31,9 @@ public:
     // Whether the held shape covers every pixel of the frame.
     bool coversFrame() const { return coversFrame_; }
 
-    void startRecording(bool coversFrame);
-    void add(int x, int y, int length, int coverage) {
-        runs_.push_back({uint16_t(x), uint16_t(y), uint16_t(length), uint16_t(coverage)});
-    }
-    void finishRecording() { recorded_ = true; }
+    // Keeps the runs of the held geometry (recorded by the painter into a
+    // scratch list, so this allocates once at most).
+    void record(const std::vector<Run>& runs, bool coversFrame);
 
 private:
     Shape shape_;

@@ -123,15 +123,16 @@ void Painter::fillShape(const Shape& shape, Vec2 size, const Affine2& toPixels, 
     }
     path_.clear();
     tessellator_.append(shape, size, toPixels, path_);
-    cache.startRecording(coversFrame(path_));
-    settleClearUnless(alpha >= 256 && mask == MaskInteraction::None && cache.coversFrame());
+    const bool covers = coversFrame(path_);
+    settleClearUnless(alpha >= 256 && mask == MaskInteraction::None && covers);
+    recording_.clear();
     blendRuns([&](auto& sink) {
         rasterizer_.fill(path_, target_.width(), target_.height(), [&](int x, int y, int length, int coverage) {
-            cache.add(x, y, length, coverage);
+            recording_.push_back({uint16_t(x), uint16_t(y), uint16_t(length), uint16_t(coverage)});
             sink(x, y, length, coverage);
         });
     }, color, alpha, mask);
-    cache.finishRecording();
+    cache.record(recording_, covers);
 }
 
 void Painter::drawImage(const Framebuffer& image, Vec2 topLeft, Vec2 size, const Color& tint) {

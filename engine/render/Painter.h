@@ -99,6 +99,7 @@ private:
     PathClipper clipper_;
     Path path_;
     Path spare_;
+    std::vector<CoverageCache::Run> recording_;
     std::vector<uint8_t> mask_;
     // The outlines added since clearMask, and those mask_ holds; the lists
     // only grow, so a warm frame reuses their storage.
