@@ -115,14 +115,22 @@ void Painter::fillShape(const Shape& shape, Vec2 size, const Affine2& toPixels, 
     const uint32_t alpha = visibleAlpha(color, mask);
     if (!alpha) return;
     if (cache.recorded()) {
-        settleClearUnless(alpha >= 256 && mask == MaskInteraction::None && cache.coversFrame());
-        blendRuns([&](auto& sink) {
-            for (const CoverageCache::Run& r : cache.runs()) sink(r.x, r.y, r.length, r.coverage);
-        }, color, alpha, mask);
+        replayCoverage(cache, color, alpha, mask);
         return;
     }
     path_.clear();
     tessellator_.append(shape, size, toPixels, path_);
+    recordCoverage(cache, color, alpha, mask);
+}
+
+void Painter::replayCoverage(const CoverageCache& cache, const Color& color, uint32_t alpha, MaskInteraction mask) {
+    settleClearUnless(alpha >= 256 && mask == MaskInteraction::None && cache.coversFrame());
+    blendRuns([&](auto& sink) {
+        for (const CoverageCache::Run& r : cache.runs()) sink(r.x, r.y, r.length, r.coverage);
+    }, color, alpha, mask);
+}
+
+void Painter::recordCoverage(CoverageCache& cache, const Color& color, uint32_t alpha, MaskInteraction mask) {
     const bool covers = coversFrame(path_);
     settleClearUnless(alpha >= 256 && mask == MaskInteraction::None && covers);
     recording_.clear();

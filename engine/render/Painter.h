@@ -84,6 +84,9 @@ private:
     // True when the outline leaves no pixel of the frame partly covered.
     bool coversFrame(const Path& path) const;
     void settleClearUnless(bool coveredAnyway);
+    void replayCoverage(const CoverageCache& cache, const Color& color, uint32_t alpha, MaskInteraction mask);
+    // Fills path_ and keeps its runs in the cache.
+    void recordCoverage(CoverageCache& cache, const Color& color, uint32_t alpha, MaskInteraction mask);
     bool maskEmpty() const { return maskCount_ == 0; }
     // The mask of the outlines added, one coverage byte per frame pixel.
     const uint8_t* maskPixels();
