@@ -4,6 +4,9 @@
 // the high graphics setting on and off. Counters: glyphs rasterised per
 // frame (0: unchanged labels cost no rasterising) and heap allocations per
 // frame once warm (0: the draw path reuses its buffers).
+// The real-scene case draws the duel of "Game" in one arena as it stands
+// after two seconds of play (goal under 1.5 ms median for BasicFlat), one
+// case per arena.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -22,6 +25,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "tests/game/bots/BotWorld.h"
 
 namespace {
 
@@ -152,6 +156,32 @@ void runFrames(benchmark::State& state, bool highGraphics) {
 void DuelFrameHighGraphics(benchmark::State& state) { runFrames(state, true); }
 void DuelFrameLowGraphics(benchmark::State& state) { runFrames(state, false); }
 
+// Range: the arena's place in the cycle.
+void GameSceneFrame(benchmark::State& state) {
+    const char* arena = game_test::kDuelArenas[size_t(state.range(0))];
+    state.SetLabel(arena);
+    bots_test::BotWorld world(game_test::GameWorldOptions{.render = true, .renderWidth = 1280, .renderHeight = 720});
+    if (!world.openArena(arena)) {
+        state.SkipWithError("the arena did not load");
+        return;
+    }
+    world.run(2.0);
+    RenderSystem& render = *world.render;
+    // Two frames for what lies still to keep its coverage (see CoverageCache).
+    render.render();
+    render.render();
+    const uint64_t allocationsBefore = bench::allocationCount();
+    constexpr int kCountedFrames = 20;
+    for (int i = 0; i < kCountedFrames; ++i) render.render();
+    state.counters["allocations_per_frame"] = double(bench::allocationCount() - allocationsBefore) / kCountedFrames;
+    for (auto _ : state) render.render();
+}
+
+BENCHMARK(GameSceneFrame)
+    ->DenseRange(0, int(game_test::kDuelArenas.size()) - 1)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(DuelFrameHighGraphics)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(DuelFrameLowGraphics)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

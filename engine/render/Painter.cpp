@@ -23,28 +23,80 @@ bool isUnitTranslation(const Affine2& m) {
 }  // namespace
 
 void Painter::fill(const Path& path, const Color& color, MaskInteraction mask) {
-    const uint32_t alpha = alphaOf(color);
+    const uint32_t alpha = visibleAlpha(color, mask);
     if (!alpha) return;
-    if (maskEmpty_ && mask == MaskInteraction::VisibleInsideMask) return;
-    if (maskEmpty_) mask = MaskInteraction::None;
+    settleClearUnless(alpha >= 256 && mask == MaskInteraction::None && coversFrame(path));
+    blendRuns([&](auto& sink) { rasterizer_.fill(path, target_.width(), target_.height(), sink); }, color, alpha, mask);
+}
+
+uint32_t Painter::visibleAlpha(const Color& color, MaskInteraction& mask) const {
+    if (maskEmpty() && mask == MaskInteraction::VisibleInsideMask) return 0;
+    if (maskEmpty()) mask = MaskInteraction::None;
+    return alphaOf(color);
+}
+
+template <class Runs>
+void Painter::blendRuns(Runs&& forEachRun, const Color& color, uint32_t alpha, MaskInteraction mask) {
     const uint32_t src = Framebuffer::pack(graded(color));
-    const int width = target_.width();
     if (mask == MaskInteraction::None) {
-        rasterizer_.fill(path, width, target_.height(), [&](int x, int y, int length, int coverage) {
+        auto sink = [&](int x, int y, int length, int coverage) {
             blend::run(target_.row(y) + x, length, src, (alpha * uint32_t(coverage)) >> 8);
-        });
+        };
+        forEachRun(sink);
         return;
     }
     const bool inside = mask == MaskInteraction::VisibleInsideMask;
-    rasterizer_.fill(path, width, target_.height(), [&](int x, int y, int length, int coverage) {
+    const uint8_t* maskPixels = this->maskPixels();
+    const size_t width = size_t(target_.width());
+    auto sink = [&](int x, int y, int length, int coverage) {
         const uint32_t a = (alpha * uint32_t(coverage)) >> 8;
         uint32_t* p = target_.row(y) + x;
-        const uint8_t* m = mask_.data() + size_t(y) * size_t(width) + size_t(x);
+        const uint8_t* m = maskPixels + size_t(y) * width + size_t(x);
         for (int i = 0; i < length; ++i) {
             const uint32_t visible = inside ? m[i] : 255u - m[i];
             if (visible) p[i] = blend::over(p[i], src, blend::scale(a, visible));
         }
-    });
+    };
+    forEachRun(sink);
+}
+
+// The frame is inside the outline when its four corners lie on the inner
+// side of every edge (half-planes are convex), so every pixel of it has
+// full coverage: the rasteriser sums whole rows of area there.
+bool Painter::coversFrame(const Path& path) const {
+    if (path.ends().size() != 1) return false;
+    const float w = float(target_.width()), h = float(target_.height());
+    const Vec2 corners[4] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
+    const std::vector<Vec2>& points = path.points();
+    const size_t n = path.ends()[0];
+    int side = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const Vec2 a = points[i], edge = points[i + 1 < n ? i + 1 : 0] - a;
+        if (edge.x == 0.0f && edge.y == 0.0f) continue;
+        for (Vec2 corner : corners) {
+            const float cross = edge.x * (corner.y - a.y) - edge.y * (corner.x - a.x);
+            const int s = cross > 0.0f ? 1 : cross < 0.0f ? -1 : 0;
+            if (s == 0 || (side != 0 && s != side)) return false;
+            side = s;
+        }
+    }
+    return side != 0;
+}
+
+void Painter::settleClearUnless(bool coveredAnyway) {
+    if (!coveredAnyway) settleClear();
+    clearPending_ = false;
+}
+
+void Painter::deferClear(const Color& color) {
+    clearPending_ = true;
+    clearColor_ = color;
+}
+
+void Painter::settleClear() {
+    if (!clearPending_) return;
+    clearPending_ = false;
+    target_.clear(clearColor_);
 }
 
 void Painter::fillShape(const Shape& shape, Vec2 size, const Affine2& toPixels, const Color& color,
@@ -54,9 +106,47 @@ void Painter::fillShape(const Shape& shape, Vec2 size, const Affine2& toPixels, 
     fill(path_, color, mask);
 }
 
+void Painter::fillShape(const Shape& shape, Vec2 size, const Affine2& toPixels, const Color& color,
+                        MaskInteraction mask, CoverageCache& cache) {
+    if (!cache.hold(shape, size, toPixels, target_.width(), target_.height())) {
+        fillShape(shape, size, toPixels, color, mask);
+        return;
+    }
+    const uint32_t alpha = visibleAlpha(color, mask);
+    if (!alpha) return;
+    if (cache.recorded()) {
+        replayCoverage(cache, color, alpha, mask);
+        return;
+    }
+    path_.clear();
+    tessellator_.append(shape, size, toPixels, path_);
+    recordCoverage(cache, color, alpha, mask);
+}
+
+void Painter::replayCoverage(const CoverageCache& cache, const Color& color, uint32_t alpha, MaskInteraction mask) {
+    settleClearUnless(alpha >= 256 && mask == MaskInteraction::None && cache.coversFrame());
+    blendRuns([&](auto& sink) {
+        for (const CoverageCache::Run& r : cache.runs()) sink(r.x, r.y, r.length, r.coverage);
+    }, color, alpha, mask);
+}
+
+void Painter::recordCoverage(CoverageCache& cache, const Color& color, uint32_t alpha, MaskInteraction mask) {
+    const bool covers = coversFrame(path_);
+    settleClearUnless(alpha >= 256 && mask == MaskInteraction::None && covers);
+    recording_.clear();
+    blendRuns([&](auto& sink) {
+        rasterizer_.fill(path_, target_.width(), target_.height(), [&](int x, int y, int length, int coverage) {
+            recording_.push_back({uint16_t(x), uint16_t(y), uint16_t(length), uint16_t(coverage)});
+            sink(x, y, length, coverage);
+        });
+    }, color, alpha, mask);
+    cache.record(recording_, covers);
+}
+
 void Painter::drawImage(const Framebuffer& image, Vec2 topLeft, Vec2 size, const Color& tint) {
     const uint32_t alpha = alphaOf(tint);
     if (!alpha || !(size.x >= 1.0f) || !(size.y >= 1.0f) || image.pixelCount() == 0) return;
+    settleClear();
     const int x0 = std::max(0, int(std::floor(topLeft.x))), y0 = std::max(0, int(std::floor(topLeft.y)));
     const int x1 = std::min(target_.width(), int(std::ceil(topLeft.x + size.x)));
     const int y1 = std::min(target_.height(), int(std::ceil(topLeft.y + size.y)));
@@ -82,28 +172,54 @@ void Painter::drawImage(const Framebuffer& image, Vec2 topLeft, Vec2 size, const
 void Painter::fillFrame(const Color& color) {
     const uint32_t alpha = alphaOf(color);
     if (!alpha) return;
+    settleClearUnless(alpha >= 256);
     const uint32_t src = Framebuffer::pack(graded(color));
     for (int y = 0; y < target_.height(); ++y) blend::run(target_.row(y), target_.width(), src, alpha);
 }
 
-void Painter::clearMask() { maskEmpty_ = true; }
+void Painter::clearMask() {
+    maskCount_ = 0;
+    maskChecked_ = false;
+}
 
 void Painter::addMask(const Path& path) {
+    if (maskCount_ == maskPaths_.size()) maskPaths_.emplace_back();
+    maskPaths_[maskCount_++] = path;
+    maskChecked_ = false;
+}
+
+const uint8_t* Painter::maskPixels() {
+    if (maskChecked_) return mask_.data();
+    const bool same = rasterizedCount_ == maskCount_ && rasterizedWidth_ == target_.width() &&
+                      rasterizedHeight_ == target_.height() &&
+                      std::equal(maskPaths_.begin(), maskPaths_.begin() + ptrdiff_t(maskCount_), rasterizedPaths_.begin());
+    if (!same) rasterizeMask();
+    maskChecked_ = true;
+    return mask_.data();
+}
+
+// Each outline on its own, combined by the larger coverage.
+void Painter::rasterizeMask() {
     const int width = target_.width();
-    if (maskEmpty_) {
-        mask_.assign(target_.pixelCount(), 0);
-        maskEmpty_ = false;
+    mask_.assign(target_.pixelCount(), 0);
+    for (size_t i = 0; i < maskCount_; ++i) {
+        rasterizer_.fill(maskPaths_[i], width, target_.height(), [&](int x, int y, int length, int coverage) {
+            const uint8_t value = uint8_t(std::min(255, coverage));
+            uint8_t* m = mask_.data() + size_t(y) * size_t(width) + size_t(x);
+            for (int j = 0; j < length; ++j) m[j] = std::max(m[j], value);
+        });
     }
-    rasterizer_.fill(path, width, target_.height(), [&](int x, int y, int length, int coverage) {
-        const uint8_t value = uint8_t(std::min(255, coverage));
-        uint8_t* m = mask_.data() + size_t(y) * size_t(width) + size_t(x);
-        for (int i = 0; i < length; ++i) m[i] = std::max(m[i], value);
-    });
+    if (rasterizedPaths_.size() < maskCount_) rasterizedPaths_.resize(maskCount_);
+    std::copy(maskPaths_.begin(), maskPaths_.begin() + ptrdiff_t(maskCount_), rasterizedPaths_.begin());
+    rasterizedCount_ = maskCount_;
+    rasterizedWidth_ = width;
+    rasterizedHeight_ = target_.height();
 }
 
 void Painter::drawText(const TextLayout& layout, const Affine2& layoutToPixels, const Color& color) {
     const uint32_t alpha = alphaOf(color);
     if (!alpha) return;
+    settleClear();
     const uint32_t src = Framebuffer::pack(graded(color));
     const bool crisp = isUnitTranslation(layoutToPixels);
     for (const TextLayout::Placed& placed : layout.glyphs()) {

@@ -5,6 +5,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Transform.h"
 #include "engine/render/ColorGrade.h"
+#include "engine/render/CoverageCache.h"
 #include "engine/render/Framebuffer.h"
 #include "engine/render/MaskInteraction.h"
 #include "engine/render/Path.h"
@@ -24,7 +25,18 @@ class Painter {
 public:
     Painter(Framebuffer& target, GlyphCache& glyphs) : target_(target), glyphs_(glyphs) {}
 
-    Framebuffer& target() { return target_; }
+    // The frame, with any deferred clear applied.
+    Framebuffer& target() {
+        settleClear();
+        return target_;
+    }
+
+    // Clears the frame to the colour before the first drawing that does
+    // not cover all of it; an opaque fill over the whole frame (a sky)
+    // makes the clear unneeded. Whoever reads or writes the frame other
+    // than through the painter calls settleClear() first.
+    void deferClear(const Color& color);
+    void settleClear();
     GlyphCache& glyphs() { return glyphs_; }
     ShapeTessellator& tessellator() { return tessellator_; }
     PathClipper& clipper() { return clipper_; }
@@ -36,6 +48,10 @@ public:
     // The shape in a box of size on the local origin, mapped by toPixels.
     void fillShape(const Shape& shape, Vec2 size, const Affine2& toPixels, const Color& color,
                    MaskInteraction mask = MaskInteraction::None);
+    // The same for a drawable that keeps what its shape rasterised to while
+    // it stays still (see CoverageCache).
+    void fillShape(const Shape& shape, Vec2 size, const Affine2& toPixels, const Color& color, MaskInteraction mask,
+                   CoverageCache& cache);
 
     // The whole frame under one colour (a screen flash overlay).
     void fillFrame(const Color& color);
@@ -45,6 +61,8 @@ public:
     void drawImage(const Framebuffer& image, Vec2 topLeft, Vec2 size, const Color& tint);
 
     // Sprite masks, per camera: start empty, then add each mask's outline.
+    // The mask is rasterised when a drawing first needs it, and only when
+    // its outlines differ from those it was last rasterised from.
     void clearMask();
     void addMask(const Path& path);
 
@@ -57,6 +75,22 @@ public:
     Color graded(const Color& color) const { return grade_ ? grade_->apply(color) : color; }
 
 private:
+    // The alpha a fill shows with (0: nothing shows); a mask interaction
+    // without masks becomes none.
+    uint32_t visibleAlpha(const Color& color, MaskInteraction& mask) const;
+    // Blends the runs of coverage forEachRun(sink) reports, in the colour.
+    template <class Runs>
+    void blendRuns(Runs&& forEachRun, const Color& color, uint32_t alpha, MaskInteraction mask);
+    // True when the outline leaves no pixel of the frame partly covered.
+    bool coversFrame(const Path& path) const;
+    void settleClearUnless(bool coveredAnyway);
+    void replayCoverage(const CoverageCache& cache, const Color& color, uint32_t alpha, MaskInteraction mask);
+    // Fills path_ and keeps its runs in the cache.
+    void recordCoverage(CoverageCache& cache, const Color& color, uint32_t alpha, MaskInteraction mask);
+    bool maskEmpty() const { return maskCount_ == 0; }
+    // The mask of the outlines added, one coverage byte per frame pixel.
+    const uint8_t* maskPixels();
+    void rasterizeMask();
     void blitGlyph(const uint8_t* bitmap, int width, int height, int x, int y, uint32_t src, uint32_t alpha);
     void sampleGlyph(const uint8_t* bitmap, int width, int height, const Affine2& toPixels, uint32_t src,
                      uint32_t alpha);
@@ -68,8 +102,20 @@ private:
     PathClipper clipper_;
     Path path_;
     Path spare_;
+    std::vector<CoverageCache::Run> recording_;
     std::vector<uint8_t> mask_;
-    bool maskEmpty_ = true;
+    // The outlines added since clearMask, and those mask_ holds; the lists
+    // only grow, so a warm frame reuses their storage.
+    std::vector<Path> maskPaths_;
+    size_t maskCount_ = 0;
+    std::vector<Path> rasterizedPaths_;
+    size_t rasterizedCount_ = 0;
+    int rasterizedWidth_ = 0;
+    int rasterizedHeight_ = 0;
+    // mask_ is known to match the outlines added (until one is added).
+    bool maskChecked_ = false;
+    bool clearPending_ = false;
+    Color clearColor_;
     const ColorGrade* grade_ = nullptr;
 };
 

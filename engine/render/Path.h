@@ -29,6 +29,8 @@ public:
     const std::vector<Vec2>& points() const { return points_; }
     // One past the last point of each outline.
     const std::vector<uint32_t>& ends() const { return ends_; }
+    // The same outlines point for point.
+    bool operator==(const Path&) const = default;
 
 private:
     std::vector<Vec2> points_;

@@ -21,6 +21,8 @@ bool Rasterizer::accumulate(const Path& path, int width, int height) {
     h_ = int(y1) - y0_;
     stride_ = size_t(w_) + 2;
     if (area_.size() < stride_ * size_t(h_)) area_.resize(stride_ * size_t(h_), 0.0f);
+    wordsPerRow_ = ((stride_ >> kBlockShift) >> 6) + 1;
+    if (touched_.size() < wordsPerRow_ * size_t(h_)) touched_.resize(wordsPerRow_ * size_t(h_), 0);
     const Vec2 origin{x0, y0};
     uint32_t begin = 0;
     for (uint32_t end : path.ends()) {
@@ -85,12 +87,14 @@ void Rasterizer::addLine(Vec2 a, Vec2 b) {
             const float xm = 0.5f * (xa + xb) - float(il);
             row[il] += d * (1.0f - xm);
             row[il + 1] += d * xm;
+            touch(y, il, il + 1);
             continue;
         }
         // Across several columns: the coverage ramps linearly between them.
         const float s = 1.0f / (xr - xl);
         const float fl = xl - float(il);
         const int ir = int(std::ceil(xr));
+        touch(y, il, ir);
         const float fr = xr - float(ir - 1);
         const float first = 0.5f * s * (1.0f - fl) * (1.0f - fl);
         const float last = 0.5f * s * fr * fr;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 #include "engine/core/Vec2.h"
@@ -14,6 +13,8 @@ namespace engine {
 // Fills paths with exact-area anti-aliasing: a pixel's coverage is the part
 // of its square inside the outline. Edges add signed area to a buffer over
 // the path's bounding box and one sweep per row turns it into coverage.
+// Edges also mark the blocks of cells they touch, so the sweep visits only
+// those and a large shape costs its outline, not its area.
 // Outlines of one winding that overlap count once (the sum is clamped), so
 // a drawable made of several outlines needs no union step.
 class Rasterizer {
@@ -25,43 +26,65 @@ public:
     void fill(const Path& path, int width, int height, Sink&& sink);
 
 private:
-    // Four cells no edge touched (they hold +0.0: sums of edge
-    // contributions that cancel round to +0.0, never -0.0).
-    static bool untouched4(const float* cells) {
-        uint64_t bits[2];
-        std::memcpy(bits, cells, sizeof bits);
-        return (bits[0] | bits[1]) == 0;
-    }
+    // Cells per touched-block bit, as a shift.
+    static constexpr int kBlockShift = 4;
+    static constexpr int kBlockCells = 1 << kBlockShift;
+
     bool accumulate(const Path& path, int width, int height);
     void addClippedLine(Vec2 a, Vec2 b);
     void addLine(Vec2 a, Vec2 b);
+    // Marks the blocks holding cells first..last of a row.
+    void touch(int row, int first, int last) {
+        uint64_t* bits = touched_.data() + size_t(row) * wordsPerRow_;
+        for (int block = first >> kBlockShift, lastBlock = last >> kBlockShift; block <= lastBlock; ++block)
+            bits[block >> 6] |= uint64_t(1) << (block & 63);
+    }
+    template <class Sink>
+    void sweepRow(int row, Sink& sink);
 
-    // Zero between fills: the sweep clears what it reads.
+    // Zero between fills: the sweep clears what it reads, and the marks.
     std::vector<float> area_;
+    std::vector<uint64_t> touched_;
     int x0_ = 0, y0_ = 0, w_ = 0, h_ = 0;
     size_t stride_ = 0;
+    size_t wordsPerRow_ = 0;
 };
 
 template <class Sink>
 void Rasterizer::fill(const Path& path, int width, int height, Sink&& sink) {
     if (!accumulate(path, width, height)) return;
-    for (int row = 0; row < h_; ++row) {
-        float* a = area_.data() + size_t(row) * stride_;
-        float sum = 0.0f;
-        int x = 0;
-        while (x < w_) {
-            sum += a[x];
-            a[x] = 0.0f;
-            int end = x + 1;
-            while (end + 4 <= w_ && untouched4(a + end)) end += 4;
-            while (end < w_ && a[end] == 0.0f) ++end;
-            const int coverage = std::min(256, int(std::fabs(sum) * 256.0f + 0.5f));
-            if (coverage > 0) sink(x0_ + x, y0_ + row, end - x, coverage);
-            x = end;
+    for (int row = 0; row < h_; ++row) sweepRow(row, sink);
+}
+
+// Cells that hold nothing (+0.0, or sums that cancelled out) change neither
+// the running sum nor the coverage, so runs end only at cells that do.
+template <class Sink>
+void Rasterizer::sweepRow(int row, Sink& sink) {
+    float* a = area_.data() + size_t(row) * stride_;
+    uint64_t* bits = touched_.data() + size_t(row) * wordsPerRow_;
+    float sum = 0.0f;
+    int x = 0;
+    const auto emit = [&](int end) {
+        const int coverage = std::min(256, int(std::fabs(sum) * 256.0f + 0.5f));
+        if (coverage > 0 && end > x) sink(x0_ + x, y0_ + row, end - x, coverage);
+    };
+    for (size_t word = 0; word < wordsPerRow_; ++word) {
+        for (uint64_t set = bits[word]; set; set &= set - 1) {
+            const int first = int((word << 6) + size_t(__builtin_ctzll(set))) << kBlockShift;
+            const int last = std::min(first + kBlockCells, w_);
+            for (int c = first; c < last; ++c) {
+                if (a[c] == 0.0f) continue;
+                emit(c);
+                sum += a[c];
+                a[c] = 0.0f;
+                x = c;
+            }
         }
-        a[w_] = 0.0f;
-        a[w_ + 1] = 0.0f;
+        bits[word] = 0;
     }
+    emit(w_);
+    a[w_] = 0.0f;
+    a[w_ + 1] = 0.0f;
 }
 
 }  // namespace engine

@@ -89,7 +89,7 @@ void RenderSystem::render() {
 
     cameras_.assign(world.cameras().items().begin(), world.cameras().items().end());
     sortStable(cameras_, [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-    frame_.clear(painter_.graded(cameras_.empty() ? Color::black() : cameras_.front()->backgroundColor));
+    painter_.deferClear(painter_.graded(cameras_.empty() ? Color::black() : cameras_.front()->backgroundColor));
 
     sorted_.clear();
     for (Renderer* r : world.renderers().items())
@@ -100,6 +100,7 @@ void RenderSystem::render() {
         return a.creation < b.creation;
     });
     for (Camera* camera : cameras_) drawCamera(*camera);
+    painter_.settleClear();
 
     if (volume) vignette_.apply(frame_, volume->vignetteIntensity, volume->vignetteSmoothness, volume->vignetteColor);
     painter_.setColorGrade(nullptr);

@@ -18,7 +18,7 @@ const auto reg = Renderer::sortingFields(registerComponent<SpriteRenderer>("Spri
 
 void SpriteRenderer::draw(Painter& painter, const Affine2& worldToPixels) {
     const Affine2 flip{flipX ? -1.0f : 1.0f, 0, 0, flipY ? -1.0f : 1.0f, 0, 0};
-    painter.fillShape(shape, size, worldToPixels * transform().localToWorld() * flip, color, maskInteraction);
+    painter.fillShape(shape, size, worldToPixels * transform().localToWorld() * flip, color, maskInteraction, coverage_);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Color.h"
 #include "engine/core/Vec2.h"
+#include "engine/render/CoverageCache.h"
 #include "engine/render/MaskInteraction.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shape.h"
@@ -21,6 +22,9 @@ public:
     MaskInteraction maskInteraction = MaskInteraction::None;
 
     void draw(Painter& painter, const Affine2& worldToPixels) override;
+
+private:
+    CoverageCache coverage_;
 };
 
 }  // namespace engine

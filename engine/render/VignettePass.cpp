@@ -9,7 +9,9 @@
 namespace engine {
 namespace {
 
-using U4 = uint32_t __attribute__((vector_size(16)));
+using blend::Lanes16;
+using Bytes8 = uint8_t __attribute__((vector_size(8)));
+constexpr uint32_t kBlack = 0xFF000000u;
 
 float finiteOr(float v, float fallback) { return std::isfinite(v) ? v : fallback; }
 
@@ -22,11 +24,17 @@ void VignettePass::apply(Framebuffer& frame, float intensity, float smoothness, 
     if (frame.width() != width_ || frame.height() != height_ || intensity != intensity_ || smoothness != smoothness_)
         build(frame.width(), frame.height(), intensity, smoothness);
     const uint32_t packed = Framebuffer::pack(color);
+    if (packed == kBlack) blendRing<true>(frame, packed);
+    else blendRing<false>(frame, packed);
+}
+
+template <bool kToBlack>
+void VignettePass::blendRing(Framebuffer& frame, uint32_t color) const {
     for (int y = 0; y < height_; ++y) {
         uint32_t* row = frame.row(y);
         const uint8_t* amounts = amount_.data() + size_t(y) * size_t(width_);
-        blendSpan(row, amounts, 0, clearBegin_[size_t(y)], packed);
-        blendSpan(row, amounts, clearEnd_[size_t(y)], width_, packed);
+        blendSpan<kToBlack>(row, amounts, 0, clearBegin_[size_t(y)], color);
+        blendSpan<kToBlack>(row, amounts, clearEnd_[size_t(y)], width_, color);
     }
 }
 
@@ -59,20 +67,22 @@ void VignettePass::build(int width, int height, float intensity, float smoothnes
     }
 }
 
+// Eight pixels a step: their amounts widened to 16-bit inverse alphas, each
+// doubled into the two lanes of its pixel word. Toward black (the usual
+// vignette) the source is a constant and the blend a multiply.
+template <bool kToBlack>
 void VignettePass::blendSpan(uint32_t* pixels, const uint8_t* amounts, int begin, int end, uint32_t color) const {
-    const U4 srcRB = U4{} + (color & 0xFF00FFu);
-    const U4 srcG = U4{} + (color & 0x00FF00u);
+    const blend::Source4 source(kToBlack ? kBlack : color);
     int x = begin;
-    for (; x + 4 <= end; x += 4) {
-        U4 dst;
-        std::memcpy(&dst, pixels + x, sizeof dst);
-        U4 a{amounts[x], amounts[x + 1], amounts[x + 2], amounts[x + 3]};
-        a += a >> 7;
-        const U4 inv = 256u - a;
-        const U4 rb = ((srcRB * a + (dst & 0xFF00FFu) * inv) >> 8) & 0xFF00FFu;
-        const U4 g = ((srcG * a + (dst & 0x00FF00u) * inv) >> 8) & 0x00FF00u;
-        const U4 out = 0xFF000000u | rb | g;
-        std::memcpy(pixels + x, &out, sizeof out);
+    for (; x + 8 <= end; x += 8) {
+        Bytes8 bytes;
+        std::memcpy(&bytes, amounts + x, sizeof bytes);
+        Lanes16 a = __builtin_convertvector(bytes, Lanes16);
+        const Lanes16 inv = 256 - (a + (a >> 7));
+        const Lanes16 low = __builtin_shufflevector(inv, inv, 0, 0, 1, 1, 2, 2, 3, 3);
+        const Lanes16 high = __builtin_shufflevector(inv, inv, 4, 4, 5, 5, 6, 6, 7, 7);
+        blend::store4(pixels + x, blend::over4(blend::load4(pixels + x), source, low));
+        blend::store4(pixels + x + 4, blend::over4(blend::load4(pixels + x + 4), source, high));
     }
     for (; x < end; ++x) pixels[x] = blend::over(pixels[x], color, blend::scale(256, amounts[x]));
 }

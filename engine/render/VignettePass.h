@@ -10,7 +10,7 @@ namespace engine {
 // Darkens a frame toward its edges: each pixel blends toward the vignette
 // colour by an amount from a map, built once per size and shape. Rows keep
 // the span in their middle the vignette leaves alone, so only the outer
-// ring is touched, four pixels at a time.
+// ring is touched, eight pixels at a time.
 class VignettePass {
 public:
     // intensity 0..1 at the corners; smoothness 0..1, how far in it reaches.
@@ -18,6 +18,9 @@ public:
 
 private:
     void build(int width, int height, float intensity, float smoothness);
+    template <bool kToBlack>
+    void blendRing(Framebuffer& frame, uint32_t color) const;
+    template <bool kToBlack>
     void blendSpan(uint32_t* pixels, const uint8_t* amounts, int begin, int end, uint32_t color) const;
 
     int width_ = 0;

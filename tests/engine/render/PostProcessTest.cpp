@@ -79,3 +79,16 @@ TEST_F(PostProcessing, AColourOverlayCoversEverythingAndIsNotGraded) {
     frame();
     EXPECT_NEAR(pixel(100, 50).r, pixel(100, 50).b, 0.01f) << "gone with its owner";
 }
+
+TEST_F(PostProcessing, AColouredVignetteTintsTheEdgesTowardItsColour) {
+    PostProcessVolume* v = volume();
+    v->vignetteIntensity = 1.0f;
+    v->vignetteColor = {1.0f, 0.0f, 0.0f, 1.0f};
+    frame();
+    EXPECT_TRUE(sameColor(pixel(100, 50), kSky, 0.01f));
+    for (auto [x, y] : {std::pair{0, 0}, std::pair{199, 0}, std::pair{3, 99}, std::pair{198, 97}}) {
+        const Color c = pixel(x, y);
+        EXPECT_GT(c.r, kSky.r) << "corner " << x << "," << y;
+        EXPECT_LT(c.b, kSky.b * 0.5f) << "corner " << x << "," << y;
+    }
+}

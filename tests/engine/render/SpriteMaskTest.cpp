@@ -62,3 +62,22 @@ TEST_F(Masks, SpritesWithoutInteractionIgnoreMasks) {
     EXPECT_TRUE(sameColor(at({-4.0f, 0.0f}), kRed));
     EXPECT_TRUE(sameColor(at({4.0f, 0.0f}), kRed));
 }
+
+TEST_F(Masks, EachFrameShowsTheMasksAsTheyAreNow) {
+    addWallMask();
+    GameObject* wall = runtime.find("Wall");
+    splat(MaskInteraction::VisibleInsideMask);
+    frame();
+    ASSERT_TRUE(sameColor(at({-4.0f, 0.0f}), kRed));
+    wall->transform().setLocalPosition({4.0f, 0.0f});
+    frame();
+    EXPECT_TRUE(sameColor(at({4.0f, 0.0f}), kRed)) << "the window moved with its mask";
+    EXPECT_TRUE(sameColor(at({-4.0f, 0.0f}), kBackground));
+    wall->getComponent<SpriteMask>()->size = {2.0f, 8.0f};
+    frame();
+    EXPECT_TRUE(sameColor(at({2.0f, 0.0f}), kBackground)) << "and shrank with it";
+    EXPECT_TRUE(sameColor(at({4.0f, 0.0f}), kRed));
+    wall->setActive(false);
+    frame();
+    EXPECT_TRUE(sameColor(at({4.0f, 0.0f}), kBackground)) << "and went with it";
+}

@@ -1,0 +1,50 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Transform.h"
+#include "engine/core/Vec2.h"
+#include "engine/render/Shape.h"
+
+namespace engine {
+
+// What one drawable's shape rasterised to, kept while the drawable stays
+// still: scenery and splats lie still for most of their lives, and their
+// outlines need not be tessellated and rasterised again every frame.
+// A drawable owns one and draws through Painter::fillShape(..., cache).
+// The runs are recorded on the second frame the geometry stays the same
+// (so shapes that move every frame, like limbs, never pay for recording)
+// and replayed from the third on; colour and masks are applied afresh on
+// every replay, so they may change freely.
+class CoverageCache {
+public:
+    // Runs of pixels of one coverage, as the rasteriser reports them.
+    struct Run {
+        uint16_t x, y, length, coverage;
+    };
+
+    // True when the geometry is the one last held; otherwise holds it
+    // from now on and forgets the runs.
+    bool hold(const Shape& shape, Vec2 size, const Affine2& toPixels, int frameWidth, int frameHeight);
+    bool recorded() const { return recorded_; }
+    const std::vector<Run>& runs() const { return runs_; }
+    // Whether the held shape covers every pixel of the frame.
+    bool coversFrame() const { return coversFrame_; }
+
+    // Keeps the runs of the held geometry (recorded by the painter into a
+    // scratch list, so this allocates once at most).
+    void record(const std::vector<Run>& runs, bool coversFrame);
+
+private:
+    Shape shape_;
+    Vec2 size_;
+    Affine2 toPixels_;
+    int frameWidth_ = 0;
+    int frameHeight_ = 0;
+    bool held_ = false;
+    bool recorded_ = false;
+    bool coversFrame_ = false;
+    std::vector<Run> runs_;
+};
+
+}  // namespace engine
