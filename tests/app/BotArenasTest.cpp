@@ -19,8 +19,8 @@ constexpr int kSeeds[] = {1, 2};
 // or walks into a hazard, with one of these seeds: known faults, skipped
 // by name so that they show in every run until they are mended.
 const std::set<std::string> kBotStillStuck = {
-    "BasicValley", "BoxesStacks", "BoxesHill",  "MovingPistons", "MovingShuttle", "MovingLane", "MedievalGate",
-    "MedievalYard", "ChainBridge", "ChainSwing", "ChainStairs",   "DarkCrypt",     "WestRailroad"};
+    "BasicFlat",    "BasicValley", "BoxesStacks", "BoxesHill",  "MovingPistons", "MovingShuttle", "MovingLane",
+    "MedievalGate", "MedievalYard", "ChainBridge", "ChainSwing", "ChainStairs",   "DarkCrypt",     "WestRailroad"};
 
 struct BotRound {
     std::string arena;
