@@ -500,7 +500,8 @@ void aiControl::StopMove() { moveVector.x = 0.0f; }
 // ---- the motor, every physics step ----
 
 void aiControl::fixedUpdate() {
-    horizontalMove = {moveVector.x, 0.0f};
+    horizontalMove = {walkingHeld_ ? 0.0f : moveVector.x, 0.0f};
+    walkingHeld_ = false;
     Flopkins::Flopkin* body = creature.get();
     const bool grounded = body && body->isGrounded;
     speed = grounded ? movementSpeed : float(jumpMovementSpeed);
