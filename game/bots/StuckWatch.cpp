@@ -13,7 +13,7 @@ float signOf(float x) { return x > 0.0f ? 1.0f : (x < 0.0f ? -1.0f : 0.0f); }
 StuckWatch::Steer StuckWatch::update(const Sample& sample) {
     if (!watching_ || sample.targetId != targetId_ || sample.armed != armed_) restartWatch(sample);
     if (recovery_ != Move::None) {
-        if (sample.time < recoveryEnds_) return {recovery_, recoveryWalk_, false, false};
+        if (sample.time < recoveryEnds_ && !climbedOver(sample)) return {recovery_, recoveryWalk_, false, false};
         // A fresh watch from where the move left the bot.
         recovery_ = Move::None;
         markProgress(sample);
@@ -42,6 +42,12 @@ void StuckWatch::markProgress(const Sample& sample) {
     progressAt_ = sample.time;
 }
 
+// A climb ends once the body is above its target, before a lift carries it
+// on to the ceiling.
+bool StuckWatch::climbedOver(const Sample& sample) const {
+    return recovery_ == Move::Climb && sample.body.y > sample.target.y + kClimbDepth;
+}
+
 bool StuckWatch::madeProgress(const Sample& sample) const {
     if (Vec2::distance(sample.body, sample.target) < bestDistance_ - kProgressStep) return true;
     return sample.armed && sample.opponentHealth < opponentHealth_;
@@ -49,10 +55,14 @@ bool StuckWatch::madeProgress(const Sample& sample) const {
 
 StuckWatch::Steer StuckWatch::startRecovery(const Sample& sample) {
     static constexpr Move kStanding[] = {Move::JumpToward, Move::StepBack, Move::JumpAway};
-    recovery_ = sample.grounded ? kStanding[recoveries_++ % 3] : Move::StepBack;
+    static constexpr Move kHangingUnderTarget[] = {Move::Climb, Move::StepBack};
+    const bool targetNotBelow = sample.target.y > sample.body.y - kClimbDepth;
+    if (sample.grounded) recovery_ = kStanding[recoveries_++ % 3];
+    else recovery_ = targetNotBelow ? kHangingUnderTarget[recoveries_++ % 2] : Move::StepBack;
     const float toward = sample.target.x >= sample.body.x ? 1.0f : -1.0f;
     switch (recovery_) {
         case Move::StepBack: recoveryWalk_ = sample.walking != 0.0f ? -signOf(sample.walking) : -toward; break;
+        case Move::Climb:
         case Move::JumpToward: recoveryWalk_ = toward; break;
         default: recoveryWalk_ = -toward; break;
     }

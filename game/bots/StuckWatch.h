@@ -12,8 +12,12 @@
 //
 // The recovery moves: hanging in the air (by an arm on a ledge, or pressed
 // into a ledge's end), it steps back against the way it was walking and so
-// lets go. On its feet the moves take turns: a jump toward the target (over
-// what blocks it), a step back, a jump away from the target.
+// lets go; when its target is not below it, that takes turns with a climb,
+// toward the target while wanting up, so that a lift it hangs in carries
+// it over the lip (the climb ends once it is above the target). On its
+// feet the moves take turns: a jump toward the target (over what blocks
+// it), a step back, a jump away from the target. A move that did not help
+// is taken further the next time.
 class StuckWatch {
 public:
     // Seconds without progress before a recovery move.
@@ -24,6 +28,8 @@ public:
     static constexpr int kLongestStretch = 2;
     // Getting this much closer to the target than ever before counts as progress.
     static constexpr float kProgressStep = 0.5f;
+    // A target less than this far below the body is one to climb to.
+    static constexpr float kClimbDepth = 1.0f;
 
     // What the bot is doing this frame.
     struct Sample {
@@ -40,7 +46,7 @@ public:
         bool grounded = false;
     };
 
-    enum class Move { None, StepBack, JumpToward, JumpAway };
+    enum class Move { None, StepBack, Climb, JumpToward, JumpAway };
 
     // The command of a recovery move: the walking direction (-1, 0 or 1) and
     // whether to ask for a jump this frame.
@@ -57,6 +63,7 @@ private:
     void restartWatch(const Sample& sample);
     void markProgress(const Sample& sample);
     bool madeProgress(const Sample& sample) const;
+    bool climbedOver(const Sample& sample) const;
     Steer startRecovery(const Sample& sample);
 
     const void* targetId_ = nullptr;

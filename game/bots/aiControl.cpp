@@ -339,12 +339,13 @@ void aiControl::recoverWhenStuck() {
     if (steer.move == StuckWatch::Move::None) return;
     moveVector.x = steer.walk * movefloat;
     if (steer.jump) moveVector.y = kRecoveryJumpRequest;
+    if (steer.move == StuckWatch::Move::Climb) goUp = true;
     if (steer.started) emitRecovery(steer);
 }
 
 void aiControl::emitRecovery(const StuckWatch::Steer& steer) const {
     if (!engine::EventStream::isOpen()) return;
-    static constexpr const char* kMoveNames[] = {"none", "stepBack", "jumpToward", "jumpAway"};
+    static constexpr const char* kMoveNames[] = {"none", "stepBack", "climb", "jumpToward", "jumpAway"};
     const Vec2 body = bodyPosition();
     engine::EventStream::emit("botUnstick", engine::FieldValue::record({{"fighter", gameObject().name()},
                                                                         {"move", kMoveNames[int(steer.move)]},

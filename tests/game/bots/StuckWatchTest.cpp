@@ -25,11 +25,11 @@ std::vector<StuckWatch::Steer> watch(const Scene& scene, float seconds) {
     return steers;
 }
 
-StuckWatch::Sample stuckAt(float t, bool grounded) {
+StuckWatch::Sample stuckAt(float t, bool grounded, engine::Vec2 target = {-6.0f, 1.8f}) {
     StuckWatch::Sample s;
     s.time = t;
     s.body = {2.0f, 5.0f};
-    s.target = {-6.0f, 1.8f};
+    s.target = target;
     s.targetId = &kTarget;
     s.walking = -1.0f;
     s.grounded = grounded;
@@ -74,17 +74,19 @@ TEST(StuckWatch, TakesOverAStuckBotForAWhileAndHandsBack) {
     struct Case {
         const char* name;
         bool grounded;
+        engine::Vec2 target;
         StuckWatch::Move first;
         float walk;  // away from the ledge it presses into, or toward the target
         bool jump;
     };
     const Case cases[] = {
-        {"hanging on a ledge", false, StuckWatch::Move::StepBack, 1.0f, false},
-        {"standing against a wall", true, StuckWatch::Move::JumpToward, -1.0f, true},
+        {"hanging on a ledge over its target", false, {-6.0f, 1.8f}, StuckWatch::Move::StepBack, 1.0f, false},
+        {"hanging at the lip its target lies on", false, {0.0f, 5.5f}, StuckWatch::Move::Climb, -1.0f, false},
+        {"standing against a wall", true, {-6.0f, 1.8f}, StuckWatch::Move::JumpToward, -1.0f, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto steers = watch([&](float t) { return stuckAt(t, c.grounded); }, 6.0f);
+        const auto steers = watch([&](float t) { return stuckAt(t, c.grounded, c.target); }, 6.0f);
         std::vector<size_t> starts;
         for (size_t i = 0; i < steers.size(); ++i) {
             if (steers[i].started) starts.push_back(i);
