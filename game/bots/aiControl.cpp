@@ -7,6 +7,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/FeedbackPlayer.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/EventStream.h"
 #include "engine/core/Log.h"
 #include "engine/core/MathUtil.h"
 #include "engine/core/Random.h"
@@ -43,6 +44,7 @@ constexpr Vec2 kRightLineEnd{15.0f, 0.0f};
 constexpr Vec2 kLeftLineEnd{-15.0f, 0.0f};
 constexpr float kStepJumpRequest = 50.0f;
 constexpr float kSideStepJumpRequest = 10.0f;
+constexpr float kRecoveryJumpRequest = 1.0f;
 constexpr float kDashFactor = 20.0f;
 constexpr float kDashHeight = 1.5f;
 constexpr float kFirstJumpHeight = 3.0f;
@@ -166,6 +168,7 @@ void aiControl::start() {
     targetEnemy = enemyBody;
     enemyController = enemyBody ? enemyBody->transform().root().gameObject().getComponent<Flopkins::FlopkinController>()
                                 : nullptr;
+    opponentHealth_ = enemyBody ? enemyBody->transform().root().gameObject().getComponent<PlayerHealth>() : nullptr;
 }
 
 Vec2 aiControl::bodyPosition() const { return positionOf(bodyTransform ? *bodyTransform : gameObject()); }
@@ -275,6 +278,7 @@ void aiControl::update() {
     }
     if (!hasWeapon && targetWeapon && inWork) goForWeapon();
     measureDistances();
+    recoverWhenStuck();
     if (!dead && creature) creature->PlayWalkAnimation(moveVector);
     if (punchcounter <= 0.0f && !canmelee) {
         canmelee = true;
@@ -313,6 +317,41 @@ void aiControl::measureDistances() {
     const Vec2 body = bodyPosition();
     disX = std::fabs(to.x - body.x);
     disY = std::fabs(to.y - body.y);
+}
+
+// ---- stuck recovery ----
+
+void aiControl::recoverWhenStuck() {
+    const engine::GameObject* target = hasWeapon ? targetEnemy.get() : targetWeapon.get();
+    const float opponentHealth = opponentHealth_ ? opponentHealth_->health : 0.0f;
+    // Once the opponent is down the round is over: nothing to get to.
+    if (!target || (hasWeapon && opponentHealth <= 0.0f)) return;
+    StuckWatch::Sample sample;
+    sample.time = engine::Time::time();
+    sample.body = bodyPosition();
+    sample.target = positionOf(*target);
+    sample.targetId = target;
+    sample.armed = hasWeapon;
+    sample.opponentHealth = opponentHealth;
+    sample.walking = moveVector.x;
+    sample.grounded = creature && creature->isGrounded;
+    const StuckWatch::Steer steer = stuckWatch_.update(sample);
+    if (steer.move == StuckWatch::Move::None) return;
+    moveVector.x = steer.walk * movefloat;
+    if (steer.jump) moveVector.y = kRecoveryJumpRequest;
+    if (steer.move == StuckWatch::Move::Climb) goUp = true;
+    if (steer.started) emitRecovery(steer);
+}
+
+void aiControl::emitRecovery(const StuckWatch::Steer& steer) const {
+    if (!engine::EventStream::isOpen()) return;
+    static constexpr const char* kMoveNames[] = {"none", "stepBack", "climb", "jumpToward", "jumpAway"};
+    const Vec2 body = bodyPosition();
+    engine::EventStream::emit("botUnstick", engine::FieldValue::record({{"fighter", gameObject().name()},
+                                                                        {"move", kMoveNames[int(steer.move)]},
+                                                                        {"armed", hasWeapon},
+                                                                        {"x", body.x},
+                                                                        {"y", body.y}}));
 }
 
 // ---- probes ----
@@ -462,7 +501,8 @@ void aiControl::StopMove() { moveVector.x = 0.0f; }
 // ---- the motor, every physics step ----
 
 void aiControl::fixedUpdate() {
-    horizontalMove = {moveVector.x, 0.0f};
+    horizontalMove = {walkingHeld_ ? 0.0f : moveVector.x, 0.0f};
+    walkingHeld_ = false;
     Flopkins::Flopkin* body = creature.get();
     const bool grounded = body && body->isGrounded;
     speed = grounded ? movementSpeed : float(jumpMovementSpeed);

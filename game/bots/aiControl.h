@@ -6,6 +6,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Vec2.h"
 #include "engine/physics/RaycastHit2D.h"
+#include "game/bots/StuckWatch.h"
 #include "game/weapons/ArmedBotBrain.h"
 
 namespace engine {
@@ -29,7 +30,10 @@ class PlayerHealth;
 // Unarmed it walks to the nearest free weapon; armed it keeps a distance
 // band to player one's body and fires while the body is in sight.
 // Jump triggers and wall assists of the arena push it and overwrite its
-// commands between its own steps.
+// commands between its own steps; a lift that holds its walking holds it
+// until the next physics step. A watchdog (`StuckWatch`) takes over
+// the walking for a short recovery move when the bot makes no progress
+// toward its target for a while.
 class aiControl : public ArmedBotBrain {
 public:
     engine::Ref<engine::FeedbackPlayer> hitBot;
@@ -175,6 +179,10 @@ public:
     bool wantsUp() const override { return goUp; }
     void setWantsUp(bool up) override { goUp = up; }
     void stopWalking() override { moveVector.x = 0.0f; }
+    void holdWalking() override {
+        moveVector.x = 0.0f;
+        walkingHeld_ = true;
+    }
     void setInAir(bool carried) override { inAir = carried; }
     engine::Rigidbody2D* centreOfMass() const override;
 
@@ -192,6 +200,8 @@ private:
     void walkAwayFromOpponent();
     void goForWeapon();
     void measureDistances();
+    void recoverWhenStuck();
+    void emitRecovery(const StuckWatch::Steer& steer) const;
     bool sideRay(const engine::RaycastHit2D& hit);
     bool blockedAhead();
     void clearHits();
@@ -206,4 +216,7 @@ private:
     void jump();
 
     std::vector<engine::GameObject*> tagged_;
+    engine::Ref<PlayerHealth> opponentHealth_;
+    bool walkingHeld_ = false;
+    StuckWatch stuckWatch_;
 };

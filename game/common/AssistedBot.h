@@ -16,6 +16,9 @@ public:
     virtual void setWantsUp(bool up) = 0;
     // Zeroes the horizontal part of the command `moveVector`.
     virtual void stopWalking() = 0;
+    // The same, and no walking on the next physics step either: zones act
+    // after a step, and the bot writes its command again before the next.
+    virtual void holdWalking() = 0;
     // `inAir`: a zone carries the bot.
     virtual void setInAir(bool inAir) = 0;
     // `centerOfMass`, the body a zone pushes; null when unset.

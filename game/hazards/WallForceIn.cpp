@@ -30,7 +30,8 @@ void WallForceIn::lift(AssistedBot& bot) {
     aicontrol = &bot;
     if (isProblem) bot.setWantsUp(true);
     if (!bot.wantsUp()) return;
-    bot.stopWalking();
+    if (isProblem) bot.stopWalking();
+    else bot.holdWalking();
     bot.setInAir(true);
     if (engine::Rigidbody2D* centre = bot.centreOfMass()) centre->addForce({0.0f, force});
 }

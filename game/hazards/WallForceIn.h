@@ -8,8 +8,13 @@ struct Collider2D;
 // A zone that lifts the duel bot along a wall it cannot climb: every step
 // one of its limbs stays inside while it wants to go up (or while the zone
 // itself is marked as a problem spot), its walking stops and its centre is
-// pushed up. A weapon lying in the zone stops the lift, so the bot can
-// reach the weapon instead of being carried past it.
+// pushed up. A lift the bot uses because it wants up holds its walking
+// until the next step, so it rises beside the wall instead of walking into
+// it; a problem spot (a hook at a ledge's lip, which lifts whoever touches
+// it) only stops the current command, so a bot that passes the lip on its
+// way elsewhere walks on instead of being held there. A weapon lying in
+// the zone stops the lift, so the bot can reach the weapon instead of
+// being carried past it.
 class WallForceIn : public BotAssistZone {
 public:
     bool isProblem = false;

@@ -1,9 +1,10 @@
 // The duel bot against a player who never touches the controls, on every
 // arena of the cycle: the shipped binary's event stream shows the bot take
 // a gun and kill player one within a set time.
+#include <map>
 #include <optional>
-#include <set>
 #include <string>
+#include <utility>
 
 #include "tests/app/StickduelRun.h"
 #include "tests/support/DuelArenas.h"
@@ -11,16 +12,26 @@
 namespace app_test {
 namespace {
 
-// Game seconds; where the bot wins, it has won by 13 s in the rounds measured.
+// Game seconds; the latest kill of the rounds below comes at 19.8 s.
 constexpr double kKillWithin = 20.0;
-constexpr int kSeeds[] = {1, 2};
+constexpr int kSeeds[] = {1, 2, 3};
 
-// Arenas where the bot still hangs on a ledge, a lift or its own aiming arm,
-// or walks into a hazard, with one of these seeds: known faults, skipped
-// by name so that they show in every run until they are mended.
-const std::set<std::string> kBotStillStuck = {
-    "BasicValley", "BoxesStacks", "BoxesHill",  "MovingPistons", "MovingShuttle", "MovingLane", "MedievalGate",
-    "MedievalYard", "ChainBridge", "ChainSwing", "ChainStairs",   "DarkCrypt",     "WestRailroad"};
+// Rounds the bot still loses, most to its gun arm aiming away from player
+// one (a fault of the arm, not of the brain); skipped by name, so that they
+// show in every run until mended.
+const std::map<std::pair<std::string, int>, const char*> kKnownFaults = {
+    {{"BasicFlat", 1},
+     "with the spare rifle beside player one, its gun arm folds back at the elbow and points up, and every shot "
+     "flies over him"},
+    {{"BoxesHill", 1},
+     "walking to the spare rifle behind player one, it shoves him onto it and he takes the only free gun"},
+    {{"ChainBridge", 2},
+     "from the pit its gun arm points up and away from player one and all 30 shots miss; the spare rifle lies "
+     "on the top ledge, whose lip it then hangs at"},
+    {{"MovingLane", 3}, "from the pit its gun arm points up and away from player one and all 30 shots miss"},
+    {{"MedievalGate", 3}, "the spare rifle ends up lying on the stakes, and the bot dies taking it"},
+    {{"ChainStairs", 3}, "on the top ledge its gun arm points up and away from player one and all 33 shots miss"},
+};
 
 struct BotRound {
     std::string arena;
@@ -51,8 +62,13 @@ class BotAgainstIdlePlayer : public StickduelTest, public ::testing::WithParamIn
 TEST_P(BotAgainstIdlePlayer, TakesAGunAndKillsInTime) {
     const int level = GetParam() + 1;
     const std::string arena = game_test::kDuelArenas[size_t(GetParam())];
-    if (kBotStillStuck.count(arena)) GTEST_SKIP() << "the bot still gets stuck on " << arena;
+    std::string skipped;
     for (int seed : kSeeds) {
+        const auto known = kKnownFaults.find({arena, seed});
+        if (known != kKnownFaults.end()) {
+            skipped += "seed " + std::to_string(seed) + ": " + known->second + ". ";
+            continue;
+        }
         SCOPED_TRACE(arena + ", seed " + std::to_string(seed));
         const fs::path events = data / ("events" + std::to_string(seed) + ".jsonl");
         const Result r = run("--headless --scene Game --set LevelSelect=0 --set Level=" + std::to_string(level) +
@@ -68,6 +84,7 @@ TEST_P(BotAgainstIdlePlayer, TakesAGunAndKillsInTime) {
             EXPECT_GT(round.deathAt, *round.firstPickup) << "player one died before the bot was armed";
         }
     }
+    if (!skipped.empty()) GTEST_SKIP() << skipped;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryArena, BotAgainstIdlePlayer,

@@ -69,24 +69,90 @@ TEST(WallAssists, AHumanFeelsNothingWhileABotIsPushedUpOrLeft) {
     }
 }
 
-TEST(WallAssists, AWeaponLyingInTheLiftStopsItUntilTheWeaponLeaves) {
-    BotWorld w;
-    w.box("Ground", {0.0f, -1.0f}, {60.0f, 2.0f});
-    engine::GameObject* zone = w.box("Zone", {0.0f, 1.5f}, {6.0f, 3.0f}, "Ignore Raycast", true);
-    auto* lift = zone->addComponent<WallForceIn>();
-    lift->force = 60.0f;
-    lift->isProblem = true;
-    engine::GameObject* gun = w.clone("gun_rifle", {2.2f, 0.3f});
-    aiControl* brain = w.bot({-1.0f, 0.0f});
-    w.frames(2);
-    brain->Dead();  // stands where it is instead of fetching the gun
-    const engine::GameObject* body = brain->bodyTransform.get();
-    const float standing = body->transform().position().y;
-    w.run(1.0);
-    EXPECT_TRUE(lift->gun);
-    EXPECT_NEAR(body->transform().position().y, standing, 0.3f) << "no lift while the weapon lies inside";
-    gun->transform().setPosition({20.0f, 0.3f});
-    w.run(0.5);
-    EXPECT_FALSE(lift->gun);
-    EXPECT_GT(body->transform().position().y, standing + 0.5f);
+// However the weapon goes (carried out, used up and destroyed, switched
+// off), the lift works again; while a second weapon still lies there, not.
+TEST(WallAssists, AWeaponLyingInTheLiftStopsItUntilTheWeaponGoes) {
+    struct Case {
+        const char* name;
+        std::function<void(BotWorld&, engine::GameObject&)> removeWeapon;
+        bool secondWeapon;
+    };
+    const Case cases[] = {
+        {"moved out", [](BotWorld&, engine::GameObject& gun) { gun.transform().setPosition({20.0f, 0.3f}); }, false},
+        {"destroyed", [](BotWorld& w, engine::GameObject& gun) { w.runtime.destroy(&gun); }, false},
+        {"destroyed at once", [](BotWorld& w, engine::GameObject& gun) { w.runtime.destroyImmediate(&gun); }, false},
+        {"switched off", [](BotWorld&, engine::GameObject& gun) { gun.setActive(false); }, false},
+        {"one of two moved out", [](BotWorld&, engine::GameObject& gun) { gun.transform().setPosition({20.0f, 0.3f}); },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BotWorld w;
+        w.box("Ground", {0.0f, -1.0f}, {60.0f, 2.0f});
+        engine::GameObject* zone = w.box("Zone", {0.0f, 1.5f}, {6.0f, 3.0f}, "Ignore Raycast", true);
+        auto* lift = zone->addComponent<WallForceIn>();
+        lift->force = 60.0f;
+        lift->isProblem = true;
+        engine::GameObject* gun = w.clone("gun_rifle", {2.2f, 0.3f});
+        if (c.secondWeapon) w.clone("gun_rifle", {-2.4f, 0.3f});
+        aiControl* brain = w.bot({-1.0f, 0.0f});
+        w.frames(2);
+        brain->Dead();  // stands where it is instead of fetching the gun
+        const engine::GameObject* body = brain->bodyTransform.get();
+        const float standing = body->transform().position().y;
+        w.run(1.0);
+        EXPECT_TRUE(lift->gun);
+        EXPECT_NEAR(body->transform().position().y, standing, 0.3f) << "no lift while the weapon lies inside";
+        c.removeWeapon(w, *gun);
+        w.run(0.5);
+        EXPECT_EQ(lift->gun, c.secondWeapon);
+        if (c.secondWeapon) EXPECT_NEAR(body->transform().position().y, standing, 0.3f);
+        else EXPECT_GT(body->transform().position().y, standing + 0.5f);
+    }
+}
+
+// The bot writes its walking command every frame, and the lift acts after
+// each physics step: it still carries a bot that wants up straight up, not
+// sideways. A hook (a zone that orders the bot up itself) lets it walk on,
+// so a bot that only passes its lip is not held in it.
+TEST(WallAssists, TheLiftHoldsTheWalkingOfABotThatWantsUp) {
+    struct Case {
+        const char* name;
+        bool zone;
+        bool isProblem;
+        bool walks;
+    };
+    const Case cases[] = {
+        {"without a zone", false, false, true},
+        {"in a lift", true, false, false},
+        {"in a hook", true, true, true},
+    };
+    for (const Case& c : cases) {
+        BotWorld w;
+        w.box("Ground", {0.0f, -1.0f}, {60.0f, 2.0f});
+        engine::GameObject* zone = w.box("Zone", {0.0f, 5.0f}, {8.0f, 10.0f}, "Ignore Raycast", true);
+        if (c.zone) {
+            auto* in = zone->addComponent<WallForceIn>();
+            in->force = 40.0f;
+            in->isProblem = c.isProblem;
+        }
+        aiControl* brain = w.bot({0.0f, 0.0f});
+        const engine::GameObject* body = brain->bodyTransform.get();
+        w.frames(2);
+        const engine::Vec2 start = body->transform().position();
+        for (int frame = 0; frame < 40; ++frame) {
+            brain->Move(brain->movefloat);
+            brain->setWantsUp(true);
+            w.frames(1);
+        }
+        const engine::Vec2 moved = body->transform().position() - start;
+        if (c.walks) {
+            EXPECT_GT(moved.x, 1.0f) << c.name << ": the command walks the bot";
+        } else {
+            EXPECT_NEAR(moved.x, 0.0f, 0.3f) << c.name;
+        }
+        if (c.zone) {
+            EXPECT_GT(moved.y, 0.5f) << c.name << ": the zone lifts the bot";
+        }
+    }
 }
