@@ -20,6 +20,12 @@ RaycastHit2D Physics2D::raycast(Vec2 origin, Vec2 direction, float distance, Lay
     return w ? w->raycast(origin, direction, std::min(distance, kMaxCastDistance), mask) : RaycastHit2D{};
 }
 
+void Physics2D::raycastFan(Vec2 origin, std::span<const FanRay2D> rays, std::span<RaycastHit2D> hits,
+                           LayerMask mask) {
+    if (World2D* w = world()) w->raycastFan(origin, rays, mask, hits);
+    else std::fill(hits.begin(), hits.end(), RaycastHit2D{});
+}
+
 RaycastHit2D Physics2D::linecast(Vec2 start, Vec2 end, LayerMask mask) {
     World2D* w = world();
     if (!w) return {};

@@ -1,9 +1,11 @@
 #pragma once
 #include <limits>
+#include <span>
 #include <vector>
 
 #include "engine/core/LayerMask.h"
 #include "engine/core/Vec2.h"
+#include "engine/physics/FanRay2D.h"
 #include "engine/physics/RaycastHit2D.h"
 
 namespace engine {
@@ -20,6 +22,12 @@ public:
     static RaycastHit2D raycast(Vec2 origin, Vec2 direction,
                                 float distance = std::numeric_limits<float>::infinity(),
                                 LayerMask mask = LayerMask::defaultQuery());
+    // Several rays from one origin, each hit into hits at the ray's index
+    // exactly as raycast would give it, for the cost of about one cast: the
+    // shapes near the rays are gathered once. Casts only as many rays as
+    // there are hits; allocates nothing once warmed up.
+    static void raycastFan(Vec2 origin, std::span<const FanRay2D> rays, std::span<RaycastHit2D> hits,
+                           LayerMask mask = LayerMask::defaultQuery());
     // The first shape on the segment from start to end.
     static RaycastHit2D linecast(Vec2 start, Vec2 end, LayerMask mask = LayerMask::defaultQuery());
     // Every shape overlapping the circle, each once, into out (cleared

@@ -16,6 +16,7 @@
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/RayWalk2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/SpringJoint2D.h"
 
@@ -504,73 +505,20 @@ bool World2D::acceptsQuery(const b2Fixture* f, LayerMask mask) const {
 }
 
 RaycastHit2D World2D::raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask) {
-    RaycastHit2D hit;
-    const float len = direction.magnitude();
-    if (!(distance >= 0.0f)) return hit;
-    const Vec2 dir = len > 1e-12f ? direction / len : Vec2{};
-    const float reach = std::min(distance, float(1e4));
-    const b2Vec2 p1 = toB2(origin);
-    const bool cast = len > 1e-12f && reach > 0.0f;
-
     // One walk of the tree serves both questions: every proxy holding the
     // origin lies on the ray, so the walk meets them in the order a point
     // query would; a shape holding the origin ends the walk and wins.
-    struct Walk {
-        const World2D* world;
-        const b2BroadPhase* broadPhase;
-        LayerMask mask;
-        bool testInside;
-        b2Vec2 point;
-        b2Fixture* inside = nullptr;
-        b2Fixture* fixture = nullptr;
-        b2Vec2 normal;
-        float fraction = 1.0f;
-        bool QueryCallback(int32 proxyId) { return visit(proxyId, nullptr) != 0.0f; }
-        float RayCastCallback(const b2RayCastInput& input, int32 proxyId) { return visit(proxyId, &input); }
-        // 0 ends the walk, a fraction clips the ray, -1 passes the proxy by.
-        float visit(int32 proxyId, const b2RayCastInput* input) {
-            const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
-            b2Fixture* f = proxy->fixture;
-            if (!world->acceptsQuery(f, mask)) return -1.0f;
-            if (testInside && f->TestPoint(point)) {
-                inside = f;
-                return 0.0f;
-            }
-            b2RayCastOutput out;
-            if (!input || !f->RayCast(&out, *input, proxy->childIndex)) return input ? input->maxFraction : -1.0f;
-            fixture = f;
-            normal = out.normal;
-            fraction = out.fraction;
-            return out.fraction;
-        }
-    } walk{this, &world_->GetContactManager().m_broadPhase, mask, startInColliders, p1};
-    if (cast) {
-        b2RayCastInput input;
-        input.p1 = p1;
-        input.p2 = toB2(origin + dir * reach);
-        input.maxFraction = 1.0f;
-        walk.broadPhase->RayCast(&walk, input);
-    } else if (startInColliders) {
-        b2AABB box;
-        box.lowerBound = p1;
-        box.upperBound = p1;
-        walk.broadPhase->Query(&walk, box);
-    }
-    if (walk.inside) {
-        hit.collider = colliderOf(walk.inside);
-        hit.rigidbody = hit.collider->attachedRigidbody();
-        hit.point = origin;
-        hit.normal = -dir;
-        return hit;
-    }
-    if (!walk.fixture) return hit;
-    hit.collider = colliderOf(walk.fixture);
-    hit.rigidbody = hit.collider->attachedRigidbody();
-    hit.distance = walk.fraction * reach;
-    hit.point = origin + dir * hit.distance;
-    hit.normal = fromB2(walk.normal);
-    hit.fraction = distance > 0.0f && std::isfinite(distance) ? hit.distance / distance : walk.fraction;
-    return hit;
+    RayWalk2D walk(*this, mask, startInColliders);
+    if (!walk.begin(origin, direction, distance)) return {};
+    const b2BroadPhase& broadPhase = world_->GetContactManager().m_broadPhase;
+    walk.setBroadPhase(broadPhase);
+    if (walk.casts()) broadPhase.RayCast(&walk, walk.input());
+    else if (startInColliders) broadPhase.Query(&walk, walk.originBox());
+    return walk.hit();
+}
+
+void World2D::raycastFan(Vec2 origin, std::span<const FanRay2D> rays, LayerMask mask, std::span<RaycastHit2D> hits) {
+    fan_.cast(*this, world_->GetContactManager().m_broadPhase, origin, rays, mask, startInColliders, hits);
 }
 
 void World2D::overlapCircle(Vec2 center, float radius, LayerMask mask, std::vector<Collider2D*>& out,

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <span>
 #include <vector>
 
 #include <box2d/box2d.h>
@@ -9,6 +10,7 @@
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/PoseCache.h"
+#include "engine/physics/RayFan2D.h"
 #include "engine/physics/RaycastHit2D.h"
 #include "engine/physics/ShapeList.h"
 
@@ -77,6 +79,12 @@ public:
 
     // Queries.
     RaycastHit2D raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask);
+    // Each ray from the origin into the hit at its index, as raycast casts
+    // it (distances capped at Physics2D::kMaxCastDistance), with one walk of
+    // the tree; only as many rays as there are hits.
+    void raycastFan(Vec2 origin, std::span<const FanRay2D> rays, LayerMask mask, std::span<RaycastHit2D> hits);
+    // Whether a query with the mask sees the fixture.
+    bool acceptsQuery(const b2Fixture* fixture, LayerMask mask) const;
     void overlapCircle(Vec2 center, float radius, LayerMask mask, std::vector<Collider2D*>& out, bool firstOnly);
     bool hitTriggers = true;
     bool startInColliders = true;
@@ -121,7 +129,6 @@ private:
     template <class F>
     void callListeners(GameObject& object, F&& call);
     void deliverEnd(const ContactTracker::Event& e);
-    bool acceptsQuery(const b2Fixture* fixture, LayerMask mask) const;
 
     std::unique_ptr<b2World> world_;
     b2Body* ground_ = nullptr;
@@ -136,6 +143,7 @@ private:
     std::vector<BodySlot*> ordered_;
     std::vector<size_t> depthStarts_;
     std::vector<Collider2D*> queryScratch_;
+    RayFan2D fan_;
     PoseCache poses_;
     ShapeList scratchShapes_;
     uint64_t stepCount_ = 0;

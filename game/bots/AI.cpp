@@ -194,19 +194,22 @@ Vec2 AI::opponentPosition() const { return inStep_ ? stepOpponent_ : positionOf(
 
 Vec2 AI::direction(Vec2 local) const { return transform().transformDirection(local); }
 
-engine::RaycastHit2D AI::probe(Vec2 local, float length) const {
-    if (!bodytransform) return {};
-    return engine::Physics2D::raycast(bodyPosition(), direction(local), length,
-                                      engine::LayerMask{~raycastLayerMask.bits});
-}
-
+// The four probes leave the body together: one fan, one walk of the tree.
 void AI::castProbes() {
+    std::array<engine::RaycastHit2D, 4> hits{};
+    if (bodytransform) {
+        const std::array<engine::FanRay2D, 4> rays{{{direction(kRight), kProbeLength},
+                                                    {direction(kLeft), kProbeLength},
+                                                    {direction(kUp), kUpProbeLength},
+                                                    {direction(kDown), kProbeLength}}};
+        engine::Physics2D::raycastFan(bodyPosition(), rays, hits, engine::LayerMask{~raycastLayerMask.bits});
+    }
     const auto named = [this](const engine::RaycastHit2D& hit) { return Probe{hit, shapeNames_.kinds(hit.collider)}; };
-    probes_.right = named(probe(kRight, kProbeLength));
-    probes_.left = named(probe(kLeft, kProbeLength));
-    probes_.upLong = named(probe(kUp, kUpProbeLength));
+    probes_.right = named(hits[0]);
+    probes_.left = named(hits[1]);
+    probes_.upLong = named(hits[2]);
     probes_.up = probes_.upLong.hit.distance <= kProbeLength ? probes_.upLong : Probe{};
-    probes_.down = named(probe(kDown, kProbeLength));
+    probes_.down = named(hits[3]);
 }
 
 void AI::rightProbe() {

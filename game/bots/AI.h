@@ -141,7 +141,6 @@ private:
     // Needs enemyBody.
     engine::Vec2 opponentPosition() const;
     engine::Vec2 direction(engine::Vec2 local) const;
-    engine::RaycastHit2D probe(engine::Vec2 local, float length) const;
     bool grounded() const;
     struct LegLimb;
     bool legGrounded(const engine::Ref<engine::GameObject>& leg, LegLimb& cached) const;

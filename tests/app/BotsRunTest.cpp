@@ -111,5 +111,18 @@ TEST_F(BotsRun, AnAutoplayReportNamesTheBrainThatPlayedTheBot) {
     EXPECT_NE(r.out.find("bot brain: AI\n"), std::string::npos) << r.out.substr(r.out.size() > 2000 ? r.out.size() - 2000 : 0);
 }
 
+// The first brain's upward probe meets the arena and the opponent in a
+// real duel (the valley's overhangs come by the fifth round): its ceiling
+// reaction shows in the events.
+TEST_F(BotsRun, TheFirstBrainsProbesMeetTheArenaInAnAutoplayDuel) {
+    const fs::path events = data / "events.jsonl";
+    const Result r = run("--headless --autoplay --bot AI --rounds 5 --seed 11 --events '" + events.string() + "' " +
+                         dataArg());
+    ASSERT_EQ(r.status, 0) << r.out;
+    int ceilings = 0;
+    for (const nlohmann::json& e : readEvents(events)) ceilings += e.value("text", "") == "Colliding ABOVE";
+    EXPECT_GT(ceilings, 0);
+}
+
 }  // namespace
 }  // namespace app_test

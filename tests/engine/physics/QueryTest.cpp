@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 
 #include "PhysicsTestScene.h"
 #include "engine/core/MathUtil.h"
@@ -101,6 +102,11 @@ TEST(Physics2DWithoutWorld, QueriesFindNothing) {
     Runtime rt;
     EXPECT_FALSE(Physics2D::raycast({0, 0}, {1, 0}));
     EXPECT_EQ(Physics2D::overlapCircle({0, 0}, 1.0f), nullptr);
+    const std::array<FanRay2D, 1> rays{{{{1, 0}, 5.0f}}};
+    std::array<RaycastHit2D, 1> hits;
+    hits[0].distance = 1.0f;
+    Physics2D::raycastFan({0, 0}, rays, hits);
+    EXPECT_EQ(hits[0].distance, 0.0f) << "a stale hit is cleared";
 }
 
 }  // namespace
