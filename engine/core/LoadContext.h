@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/PoolAllocator.h"
+
 namespace engine {
 
 class GameObject;
@@ -46,7 +48,7 @@ struct LoadContext {
         std::string_view field;
         GameObject* base = nullptr;
     };
-    std::vector<Fixup> fixups;
+    PoolVector<Fixup> fixups;
 
     // Records an error naming file, object path and field; returns false.
     bool fail(const std::string& message);
