@@ -24,7 +24,9 @@ public:
 // resolve object paths, and the reference fix-ups that run once every
 // object exists and before any creation hook.
 struct LoadContext {
-    std::string file;
+    // The file being applied; it points into the blueprint (or a literal),
+    // which outlives the build, so entering a node copies nothing.
+    std::string_view file;
     std::string objectPath;
     // The field being read ("Type.field"); it points into the blueprint,
     // which outlives the build.
