@@ -20,7 +20,7 @@ void GameObject::setActive(bool active) {
     runtime_.applyActivation(this, parent ? parent->activeInHierarchy_ : true);
 }
 
-void GameObject::refreshActive(bool parentActive, std::vector<GameObject*>& changed) {
+void GameObject::refreshActive(bool parentActive, PoolVector<GameObject*>& changed) {
     bool now = activeSelf_ && parentActive && !pendingDestroy_;
     if (now != activeInHierarchy_) {
         activeInHierarchy_ = now;
@@ -62,7 +62,7 @@ std::string GameObject::path() const {
     return p;
 }
 
-std::vector<GameObject*>& GameObject::rootList() const { return runtime_.roots_; }
+PoolVector<GameObject*>& GameObject::rootList() const { return runtime_.roots_; }
 
 void GameObject::detachFromParent() {
     auto& list = siblingList();
@@ -77,7 +77,7 @@ void GameObject::attachTo(GameObject* parent) {
     if (built_) runtime_.applyActivation(this, parent ? parent->activeInHierarchy_ : true);
 }
 
-std::vector<GameObject*>& GameObject::siblingList() const {
+PoolVector<GameObject*>& GameObject::siblingList() const {
     return transform_.parent_ ? transform_.parent_->transform_.children_ : runtime_.roots_;
 }
 

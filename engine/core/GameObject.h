@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/PoolAllocator.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -60,7 +61,10 @@ public:
     template <class T>
     void getComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
 
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    using ComponentList = PoolVector<std::unique_ptr<Component>>;
+    const ComponentList& components() const { return components_; }
+    // Room for n components, so building an object grows its list once.
+    void reserveComponents(size_t n) { components_.reserve(n); }
     // Slash path from the scene root ("Player1/Root/Body").
     std::string path() const;
 
@@ -69,11 +73,11 @@ private:
     friend class Transform;
     void detachFromParent();
     void attachTo(GameObject* parent);
-    std::vector<GameObject*>& rootList() const;
-    std::vector<GameObject*>& siblingList() const;
+    PoolVector<GameObject*>& rootList() const;
+    PoolVector<GameObject*>& siblingList() const;
     // Recomputes activeInHierarchy below this object; collects the objects
     // that changed so hooks can run in sweeps.
-    void refreshActive(bool parentActive, std::vector<GameObject*>& changed);
+    void refreshActive(bool parentActive, PoolVector<GameObject*>& changed);
     void attachComponent(std::unique_ptr<Component> component);
     void removeComponent(const Component& component);
     // getComponent<T> results by type, so repeated lookups (contact hooks
@@ -101,8 +105,8 @@ private:
     bool built_ = false;  // false while the loader is still filling it in
     size_t storeIndex_ = 0;
     Transform transform_;
-    std::vector<std::unique_ptr<Component>> components_;
-    mutable std::vector<Lookup> lookups_;
+    ComponentList components_;
+    mutable PoolVector<Lookup> lookups_;
 };
 
 }  // namespace engine

@@ -8,7 +8,7 @@ namespace engine {
 
 bool LoadContext::fail(const std::string& message) {
     if (error.empty()) {
-        error = file + ": " + (objectPath.empty() ? "<root>" : objectPath);
+        error = std::string(file) + ": " + (objectPath.empty() ? "<root>" : objectPath);
         if (!field.empty()) error += ": " + std::string(field);
         error += ": " + message;
     }

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/PoolAllocator.h"
+
 namespace engine {
 
 class GameObject;
@@ -22,7 +24,9 @@ public:
 // resolve object paths, and the reference fix-ups that run once every
 // object exists and before any creation hook.
 struct LoadContext {
-    std::string file;
+    // The file being applied; it points into the blueprint (or a literal),
+    // which outlives the build, so entering a node copies nothing.
+    std::string_view file;
     std::string objectPath;
     // The field being read ("Type.field"); it points into the blueprint,
     // which outlives the build.
@@ -46,7 +50,7 @@ struct LoadContext {
         std::string_view field;
         GameObject* base = nullptr;
     };
-    std::vector<Fixup> fixups;
+    PoolVector<Fixup> fixups;
 
     // Records an error naming file, object path and field; returns false.
     bool fail(const std::string& message);

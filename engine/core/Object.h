@@ -1,8 +1,11 @@
 #pragma once
 #include <cstdint>
 #include <cstddef>
+#include <new>
 #include <type_traits>
 #include <vector>
+
+#include "engine/core/BlockPool.h"
 
 namespace engine {
 
@@ -15,6 +18,14 @@ public:
     virtual ~Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
+
+    // Objects and components come and go every frame (shots, impacts):
+    // their memory is recycled by size. A new object in a recycled block
+    // is still built from scratch and gets a new generation.
+    static void* operator new(size_t size) { return BlockPool::allocate(size); }
+    static void operator delete(void* block, size_t size) noexcept { BlockPool::release(block, size); }
+    // Pooled blocks are only aligned for ordinary types.
+    static void* operator new(size_t, std::align_val_t) = delete;
 
     uint32_t slot() const { return slot_; }
     uint32_t generation() const { return generation_; }

@@ -190,13 +190,13 @@ void Runtime::removeFromLists(Component& c) {
 // ---- activation and hooks ----
 
 void Runtime::applyActivation(GameObject* object, bool parentActive) {
-    std::vector<GameObject*> changed;
+    PoolVector<GameObject*> changed;
     object->refreshActive(parentActive, changed);
     runActivationHooks(changed);
 }
 
-void Runtime::applyActivation(const std::vector<GameObject*>& objects) {
-    std::vector<GameObject*> changed;
+void Runtime::applyActivation(std::span<GameObject* const> objects) {
+    PoolVector<GameObject*> changed;
     for (GameObject* go : objects) {
         Transform* parent = go->transform().parent();
         go->refreshActive(parent ? parent->gameObject().activeInHierarchy() : true, changed);
@@ -204,7 +204,7 @@ void Runtime::applyActivation(const std::vector<GameObject*>& objects) {
     runActivationHooks(changed);
 }
 
-void Runtime::runActivationHooks(const std::vector<GameObject*>& changed) {
+void Runtime::runActivationHooks(const PoolVector<GameObject*>& changed) {
     // Engine components (negative order) are woken and enabled first, so
     // bodies and shapes are complete before any behaviour wakes; then every
     // other component is woken before any of them is enabled.
@@ -262,10 +262,10 @@ void Runtime::refreshLive(Component& c) {
     }
 }
 
-void Runtime::activateBuilt(GameObject* object) { activateBuilt(std::vector<GameObject*>{object}); }
+void Runtime::activateBuilt(GameObject* object) { activateBuilt(std::span<GameObject* const>(&object, 1)); }
 
-void Runtime::activateBuilt(const std::vector<GameObject*>& objects) {
-    std::vector<GameObject*> stack(objects.begin(), objects.end());
+void Runtime::activateBuilt(std::span<GameObject* const> objects) {
+    PoolVector<GameObject*> stack(objects.begin(), objects.end());
     while (!stack.empty()) {
         GameObject* go = stack.back();
         stack.pop_back();
@@ -384,7 +384,7 @@ void Runtime::runDeferredDestroys() {
     destroyQueue_.clear();
 }
 
-GameObject* Runtime::findByName(const std::vector<GameObject*>& list, std::string_view name, bool includeInactive) {
+GameObject* Runtime::findByName(std::span<GameObject* const> list, std::string_view name, bool includeInactive) {
     for (GameObject* go : list) {
         if (!includeInactive && !go->activeInHierarchy()) continue;
         if (go->name() == name) return go;
@@ -397,7 +397,7 @@ GameObject* Runtime::find(std::string_view nameOrPath, bool includeInactive) con
     return findAmong(roots_, nameOrPath, includeInactive);
 }
 
-GameObject* Runtime::findAmong(const std::vector<GameObject*>& roots, std::string_view nameOrPath,
+GameObject* Runtime::findAmong(std::span<GameObject* const> roots, std::string_view nameOrPath,
                                bool includeInactive) {
     size_t slash = nameOrPath.find('/');
     if (slash == std::string_view::npos) return findByName(roots, nameOrPath, includeInactive);

@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,11 +72,11 @@ public:
     // Ends every object, kept ones included (shutting down, before the
     // systems the objects use go away).
     void destroyAll();
-    const std::vector<GameObject*>& roots() const { return roots_; }
+    const PoolVector<GameObject*>& roots() const { return roots_; }
     // Finds by name (first match depth first) or slash path from the roots.
     GameObject* find(std::string_view nameOrPath, bool includeInactive = false) const;
     // The same search among the given roots only.
-    static GameObject* findAmong(const std::vector<GameObject*>& roots, std::string_view nameOrPath,
+    static GameObject* findAmong(std::span<GameObject* const> roots, std::string_view nameOrPath,
                                  bool includeInactive);
     GameObject* findWithTag(std::string_view tag) const;
     void findAllWithTag(std::string_view tag, std::vector<GameObject*>& out) const;
@@ -107,7 +108,7 @@ public:
     // Runs the creation and enabled hooks of a freshly built subtree (the
     // loader calls this once every field and reference is set).
     void activateBuilt(GameObject* object);
-    void activateBuilt(const std::vector<GameObject*>& objects);
+    void activateBuilt(std::span<GameObject* const> objects);
 
     // Routines and delayed calls (used through Component).
     RoutineHandle startRoutine(Component& owner, Routine routine);
@@ -123,7 +124,7 @@ public:
 
     // Used by GameObject and Component for hook bookkeeping.
     void applyActivation(GameObject* object, bool parentActive);
-    void applyActivation(const std::vector<GameObject*>& objects);
+    void applyActivation(std::span<GameObject* const> objects);
     void wakeComponent(Component& c);
     void refreshLive(Component& c);
 
@@ -133,7 +134,7 @@ private:
     struct DelayedDestroy;
     enum List { kFixed = 0, kUpdate = 1, kLate = 2 };
 
-    void runActivationHooks(const std::vector<GameObject*>& changed);
+    void runActivationHooks(const PoolVector<GameObject*>& changed);
     void runPhysicsSteps();
     void runStarts();
     void runHookList(List list);
@@ -149,12 +150,12 @@ private:
     void armWait(RoutineEntry& entry);
     void endObject(GameObject* object);
     void unloadScene(const std::vector<GameObject*>& incoming);
-    static GameObject* findByName(const std::vector<GameObject*>& list, std::string_view name, bool includeInactive);
+    static GameObject* findByName(std::span<GameObject* const> list, std::string_view name, bool includeInactive);
     template <class F>
     void forEachObject(F&& f, bool includeInactive) const;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<GameObject*> roots_;
+    PoolVector<GameObject*> roots_;
     std::vector<FrameSystem*> systems_;
     std::vector<Component*> lists_[3];
     bool listDirty_[3] = {false, false, false};
@@ -177,7 +178,7 @@ private:
 
 template <class F>
 void Runtime::forEachObject(F&& f, bool includeInactive) const {
-    std::vector<const GameObject*> stack(roots_.rbegin(), roots_.rend());
+    PoolVector<const GameObject*> stack(roots_.rbegin(), roots_.rend());
     while (!stack.empty()) {
         const GameObject* go = stack.back();
         stack.pop_back();

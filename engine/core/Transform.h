@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/PoolAllocator.h"
 #include "engine/core/Vec2.h"
 
 namespace engine {
@@ -73,7 +74,7 @@ public:
     // Re-parents this object (nullptr = scene root). With worldPositionStays
     // the world pose is kept; otherwise the local values are kept.
     void setParent(Transform* parent, bool worldPositionStays = true);
-    const std::vector<GameObject*>& children() const { return children_; }
+    const PoolVector<GameObject*>& children() const { return children_; }
     int childCount() const { return int(children_.size()); }
     Transform* child(int index) const;
     int siblingIndex() const;
@@ -101,7 +102,7 @@ private:
     static inline uint64_t clock_ = 0;
     GameObject& owner_;
     GameObject* parent_ = nullptr;
-    std::vector<GameObject*> children_;
+    PoolVector<GameObject*> children_;
     Vec2 localPosition_{};
     float localRotation_ = 0.0f;
     Vec2 localScale_{1.0f, 1.0f};

@@ -15,6 +15,7 @@ GameObject* ObjectBuilder::buildNode(const ObjectBlueprint& blueprint, GameObjec
     t.setLocalPosition(blueprint.position);
     t.setLocalRotation(blueprint.rotation);
     t.setLocalScale(blueprint.scale);
+    go->reserveComponents(blueprint.components.size());
 
     GameObject* savedRoot = ctx.root;
     if (blueprint.instanceRoot) ctx.root = go;

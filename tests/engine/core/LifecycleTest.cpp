@@ -67,6 +67,31 @@ TEST_F(Lifecycle, DestroyIsDeferredToTheEndOfTheFrame) {
     EXPECT_EQ(gTrace, (std::vector<std::string>{"r.fixed", "r.update", "r.late", "r.disable", "r.destroy"}));
 }
 
+// The next object and component are built in the memory of the destroyed
+// ones: they start from their own defaults with the whole lifecycle, and
+// references to the old ones stay empty.
+TEST_F(Lifecycle, ObjectBuiltInADestroyedOnesMemoryIsNew) {
+    GameObject* old = rt.createObject("A");
+    Recorder* oldRecorder = old->addComponent<Recorder>();
+    oldRecorder->label = "old";
+    const Ref<GameObject> oldObject = old;
+    const Ref<Recorder> oldComponent = oldRecorder;
+    rt.tick(0.02);
+    rt.destroy(old);
+    rt.tick(0.02);
+    gTrace.clear();
+
+    GameObject* next = rt.createObject("B");
+    Recorder* nextRecorder = next->addComponent<Recorder>();
+    ASSERT_EQ(static_cast<void*>(next), static_cast<void*>(old));
+    ASSERT_EQ(static_cast<void*>(nextRecorder), static_cast<void*>(oldRecorder));
+    EXPECT_FALSE(oldObject);
+    EXPECT_FALSE(oldComponent);
+    EXPECT_EQ(nextRecorder->label, "r");
+    rt.tick(0.02);
+    EXPECT_EQ(gTrace, (std::vector<std::string>{"r.awake", "r.enable", "r.start", "r.update", "r.late"}));
+}
+
 TEST_F(Lifecycle, DelayedDestroyWaitsGameTime) {
     Ref<GameObject> ref = rt.createObject("A");
     rt.destroy(ref.get(), 0.5f);

@@ -1,0 +1,36 @@
+#pragma once
+#include <cstddef>
+
+namespace engine {
+
+// Recycles small heap blocks by size, so objects and components that come
+// and go every frame (bullets, impacts, splats) and the small lists they
+// own reuse the memory of the ones destroyed before them instead of going
+// to the heap each time. A freed block waits on its size's free list for
+// the next request of that size; memory is never handed back, so the pool
+// holds at most the peak of what was alive at once. Main thread only, like
+// the object table.
+class BlockPool {
+public:
+    // Requests above this go straight to the heap.
+    static constexpr size_t kLargestPooled = 4096;
+
+    static void* allocate(size_t size);
+    // size must be the size the block was allocated with.
+    static void release(void* block, size_t size) noexcept;
+    // Blocks waiting for reuse (tests and benchmarks).
+    static size_t freeBlocks();
+
+private:
+    static constexpr size_t kGranule = 16;
+    static constexpr size_t kClasses = kLargestPooled / kGranule;
+    struct FreeBlock {
+        FreeBlock* next;
+    };
+    static size_t classOf(size_t size) { return (size + kGranule - 1) / kGranule - 1; }
+    // Constant initialised: valid before and after every static object.
+    inline static FreeBlock* freeLists_[kClasses] = {};
+    inline static size_t freeCount_ = 0;
+};
+
+}  // namespace engine

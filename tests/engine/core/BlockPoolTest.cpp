@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include <cstddef>
+
+#include "engine/core/BlockPool.h"
+
+namespace {
+
+using engine::BlockPool;
+
+struct SizeCase {
+    size_t freed;
+    size_t asked;
+    bool reused;
+};
+
+// A freed block serves the next request of its size class only; blocks
+// above the pooled sizes go back to the heap.
+TEST(BlockPoolTest, FreedBlockServesTheNextRequestOfItsSizeClass) {
+    const SizeCase cases[] = {
+        {40, 40, true},
+        {33, 48, true},
+        {48, 64, false},
+        {1, 16, true},
+        {BlockPool::kLargestPooled, BlockPool::kLargestPooled, true},
+        {BlockPool::kLargestPooled + 1, BlockPool::kLargestPooled + 1, false},
+    };
+    for (const SizeCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "freed " << c.freed << ", asked " << c.asked);
+        void* first = BlockPool::allocate(c.freed);
+        const size_t waiting = BlockPool::freeBlocks();
+        BlockPool::release(first, c.freed);
+        EXPECT_EQ(BlockPool::freeBlocks(), waiting + (c.freed <= BlockPool::kLargestPooled ? 1 : 0));
+        void* second = BlockPool::allocate(c.asked);
+        // The heap may hand a large block back too; only pooled reuse is ours.
+        if (c.freed <= BlockPool::kLargestPooled) {
+            EXPECT_EQ(second == first, c.reused);
+        }
+        BlockPool::release(second, c.asked);
+    }
+}
+
+}  // namespace
