@@ -15,6 +15,14 @@ public:
     // This body's angle relative to the connected one, from the pose at
     // creation (degrees); 0 when the joint does not hold.
     float jointAngle() const;
+    // The turn (degrees, counter-clockwise, maybe past half a turn) that
+    // brings this body to the world angle target or a whole turn from it,
+    // while the connected body turns by connectedTurn, chosen so the joint
+    // ends inside its limits: of such ends the nearest to where the joint
+    // stands, or, when none lies inside, the end nearest the limits. A
+    // short turn that would cross a limit goes the long way round instead.
+    // Without limits, or while the joint does not hold, the shortest turn.
+    float turnWithinLimits(float targetDegrees, float connectedTurnDegrees) const;
 
 protected:
     b2Joint* create(b2World& world, const Bodies& bodies) override;

@@ -315,7 +315,14 @@ Vec2 Rigidbody2D::stepVelocity() const {
 
 void Rigidbody2D::moveRotation(float degrees) {
     moveRotationPending_ = true;
+    moveRotationIsTurn_ = false;
     moveAngle_ = degrees;
+}
+
+void Rigidbody2D::moveRotationBy(float turnDegrees) {
+    moveRotationPending_ = true;
+    moveRotationIsTurn_ = true;
+    moveAngle_ = turnDegrees;
 }
 
 void Rigidbody2D::teleported() {
@@ -339,7 +346,8 @@ void Rigidbody2D::beginStep(float dt) {
     }
     if (movePositionPending_) body->SetLinearVelocity(toB2((moveTarget_ - fromB2(body->GetPosition())) / dt));
     if (moveRotationPending_ && !freezeRotation_) {
-        const float turn = math::deltaAngle(body->GetAngle() * math::kRad2Deg, moveAngle_);
+        const float turn =
+            moveRotationIsTurn_ ? moveAngle_ : math::deltaAngle(body->GetAngle() * math::kRad2Deg, moveAngle_);
         body->SetAngularVelocity(turn * math::kDeg2Rad / dt);
     }
     movePositionPending_ = moveRotationPending_ = false;

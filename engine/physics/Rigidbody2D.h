@@ -90,6 +90,10 @@ public:
     // velocity afterwards.
     void movePosition(Vec2 position);
     void moveRotation(float degrees);
+    // A rotation move by a signed turn (degrees, counter-clockwise), however
+    // large: for a body that must go the long way round, as one whose joint
+    // limits stand in the short way.
+    void moveRotationBy(float turnDegrees);
     // Where the body stands once its pending position move is done: the
     // move's target, or the position when no move is pending. Code that
     // moves a body a little every frame steps on from here, so frames
@@ -164,6 +168,8 @@ private:
     Vec2 customCenterValue_{};
     bool movePositionPending_ = false;
     bool moveRotationPending_ = false;
+    // The pending rotation move is a turn, not an angle to reach.
+    bool moveRotationIsTurn_ = false;
     Vec2 moveTarget_{};
     float moveAngle_ = 0.0f;
     bool restoreVelocity_ = false;

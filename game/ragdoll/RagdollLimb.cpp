@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
+#include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/common/Tags.h"
@@ -82,6 +83,9 @@ void RagdollLimb::awake() {
     if (engine::Rigidbody2D* body = rigidbody.get()) currentInertia = body->inertia();
     else engine::Log::error("RagdollLimb at '" + gameObject().path() + "' has no Rigidbody2D: its muscle does nothing");
     collider = getComponent<engine::Collider2D>();
+    hinge_ = getComponent<engine::HingeJoint2D>();
+    if (const engine::Rigidbody2D* above = hinge_ ? hinge_->connectedBody() : nullptr)
+        parent_ = above->gameObject().getComponent<RagdollLimb>();
     if (!ınteract) ınteract = gameObject().getComponentInChildren<HandSlot>();
     else upperarm = true;
 }
@@ -123,7 +127,18 @@ void RagdollLimb::driveMuscle(engine::Rigidbody2D& body) {
     // An empty hand keeps its arm straight, whatever else wrote the target.
     const HandSlot* hand = ınteract.get();
     if (isweaponholder && hand && !hand->heldItem()) muscleRotation = 0.0f;
-    body.moveRotation(muscleRotation);
+    if (const engine::HingeJoint2D* hinge = hinge_.get()) {
+        body.moveRotationBy(hinge->turnWithinLimits(muscleRotation, parentTurn()));
+    } else {
+        body.moveRotation(muscleRotation);
+    }
+}
+
+float RagdollLimb::parentTurn() const {
+    const RagdollLimb* parent = parent_.get();
+    const engine::Rigidbody2D* body = parent ? parent->rigidbody.get() : nullptr;
+    if (!body || !parent->isMuscleActive) return 0.0f;
+    return engine::math::deltaAngle(body->rotation(), parent->muscleRotation);
 }
 
 void RagdollLimb::applyInertia(engine::Rigidbody2D& body) {

@@ -11,6 +11,7 @@
 #include "game/ragdoll/HandSlot.h"
 
 namespace engine {
+class HingeJoint2D;
 class Rigidbody2D;
 struct Collider2D;
 struct Collision2D;
@@ -18,8 +19,9 @@ struct Collision2D;
 
 // One physics limb of an active ragdoll and its muscle: while the muscle is
 // on, every physics step turns the limb's body to the target world angle
-// `muscleRotation`, and the body's inertia is scaled by `muscleForce`, so the
-// limb holds its pose against hits yet still gives. Off, the limb hangs on
+// `muscleRotation` (the way round that its joint's limits allow), and the
+// body's inertia is scaled by `muscleForce`, so the limb holds its pose
+// against hits yet still gives. Off, the limb hangs on
 // its joints. It also tests for ground below itself, damps its fall for a
 // moment when the muscle comes back on, shoves ragdoll centres when an arm
 // strikes, and forwards its contacts to listeners.
@@ -82,11 +84,17 @@ private:
     bool testGround();
     void applyCustomCenterOfMass();
     void driveMuscle(engine::Rigidbody2D& body);
+    // How far the limb this one hangs on turns this step under its muscle.
+    float parentTurn() const;
     void applyInertia(engine::Rigidbody2D& body);
     // Shoves every ragdoll centre near this limb away from it.
     void pushCentres(float verticalDivisor);
     void tellBrain(bool colliding);
 
     ContactProbe groundProbe_;
+    // The joint to the limb above and that limb: a target whose short way
+    // round crosses the joint's limits is reached the long way.
+    engine::Ref<engine::HingeJoint2D> hinge_;
+    engine::Ref<RagdollLimb> parent_;
     std::vector<engine::Collider2D*> pushHits_;
 };

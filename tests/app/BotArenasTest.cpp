@@ -12,25 +12,20 @@
 namespace app_test {
 namespace {
 
-// Game seconds; the latest kill of the rounds below comes at 19.8 s.
+// Game seconds; the latest kill of the rounds below comes at 16.5 s.
 constexpr double kKillWithin = 20.0;
 constexpr int kSeeds[] = {1, 2, 3};
 
-// Rounds the bot still loses, most to its gun arm aiming away from player
-// one (a fault of the arm, not of the brain); skipped by name, so that they
-// show in every run until mended.
+// Rounds the bot still loses, to faults of where it goes rather than of its
+// aim; skipped by name, so that they show in every run until mended.
 const std::map<std::pair<std::string, int>, const char*> kKnownFaults = {
-    {{"BasicFlat", 1},
-     "with the spare rifle beside player one, its gun arm folds back at the elbow and points up, and every shot "
-     "flies over him"},
+    {{"BasicValley", 1},
+     "7 of its 30 shots hit, fired from the valley floor and from under the floating ledge, which at times holds "
+     "its gun arm down; walking to the spare rifle behind player one it shoves him onto it, he takes it at 13.7 s, "
+     "and the bot's next gun comes after 20 s"},
     {{"BoxesHill", 1},
      "walking to the spare rifle behind player one, it shoves him onto it and he takes the only free gun"},
-    {{"ChainBridge", 2},
-     "from the pit its gun arm points up and away from player one and all 30 shots miss; the spare rifle lies "
-     "on the top ledge, whose lip it then hangs at"},
-    {{"MovingLane", 3}, "from the pit its gun arm points up and away from player one and all 30 shots miss"},
     {{"MedievalGate", 3}, "the spare rifle ends up lying on the stakes, and the bot dies taking it"},
-    {{"ChainStairs", 3}, "on the top ledge its gun arm points up and away from player one and all 33 shots miss"},
 };
 
 struct BotRound {

@@ -33,6 +33,42 @@ TEST_F(PhysicsScene, HingeLimitsStopTheSwing) {
     EXPECT_GT(bob->transform().position().y, -0.5f);
 }
 
+struct LimitTurnCase {
+    const char* name;
+    bool limits;           // -150 to 150
+    float jointNow;        // the forearm's angle to the upper arm
+    float target;          // world angle asked for; the upper arm stands at 0
+    float connectedTurn;   // how far the upper arm turns meanwhile
+    float expectedTurn;
+};
+
+class LimitTurns : public PhysicsScene, public ::testing::WithParamInterface<LimitTurnCase> {};
+
+TEST_P(LimitTurns, TurnTowardATargetTheWayTheLimitsAllow) {
+    const LimitTurnCase& c = GetParam();
+    GameObject* upper = box("Upper", {0, 0}, {0.2f, 1.0f}, BodyType::Kinematic);
+    GameObject* lower = box("Lower", {0, -1}, {0.2f, 1.0f});
+    auto* elbow = lower->addComponent<HingeJoint2D>();
+    elbow->setConnectedBody(upper->getComponent<Rigidbody2D>());
+    elbow->setAnchor({0.0f, 0.5f});
+    elbow->setLimits(-150.0f, 150.0f);
+    elbow->setUseLimits(c.limits);
+    step();
+    lower->getComponent<Rigidbody2D>()->setRotation(c.jointNow);
+    ASSERT_NEAR(elbow->jointAngle(), c.jointNow, 1e-3f);
+    EXPECT_NEAR(elbow->turnWithinLimits(c.target, c.connectedTurn), c.expectedTurn, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Elbow, LimitTurns,
+    ::testing::Values(LimitTurnCase{"ShortWayInside", true, 0.0f, 60.0f, 0.0f, 60.0f},
+                      LimitTurnCase{"FoldedBackGoesTheLongWayRoundTheLowLimit", true, -145.0f, 90.0f, 0.0f, 235.0f},
+                      LimitTurnCase{"FoldedForwardGoesTheLongWayRoundTheTopLimit", true, 145.0f, -90.0f, 0.0f, -235.0f},
+                      LimitTurnCase{"PastTheLimitsHeadsForTheNearerOne", true, 0.0f, 170.0f, 0.0f, 170.0f},
+                      LimitTurnCase{"WithoutLimitsTheShortWay", false, -145.0f, 90.0f, 0.0f, -125.0f},
+                      LimitTurnCase{"TheUpperArmsTurnCounts", true, 0.0f, -179.0f, 179.0f, 181.0f}),
+    [](const ::testing::TestParamInfo<LimitTurnCase>& info) { return std::string(info.param.name); });
+
 TEST_F(PhysicsScene, ConnectedAnchorWithoutAutoConfigurePullsTheBodiesTogether) {
     GameObject* top = box("Hook", {0, 0}, {0.2f, 0.2f}, BodyType::Kinematic);
     GameObject* link = box("Link", {2, 0}, {0.2f, 0.2f});

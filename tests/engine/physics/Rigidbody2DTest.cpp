@@ -120,6 +120,22 @@ INSTANTIATE_TEST_SUITE_P(Angles, RotationMoves,
                          ::testing::Values(TurnCase{0.0f, 60.0f, 60.0f}, TurnCase{350.0f, 10.0f, 370.0f},
                                            TurnCase{10.0f, 350.0f, -10.0f}, TurnCase{0.0f, -80.0f, -80.0f}));
 
+TEST_F(WeightlessScene, ARotationMoveByATurnGoesTheWayItIsGiven) {
+    struct Case {
+        float turn;
+        float afterOneStep;  // Box2D turns a body at most a quarter turn per step
+    } cases[] = {{-30.0f, -30.0f}, {200.0f, 90.0f}, {-340.0f, -90.0f}};
+    for (const Case& c : cases) {
+        GameObject* go = box("Limb", {c.turn, 0}, {0.3f, 1.0f});
+        auto* rb = go->getComponent<Rigidbody2D>();
+        rb->setAngularDrag(0.0f);
+        step();
+        rb->moveRotationBy(c.turn);
+        step();
+        EXPECT_NEAR(rb->rotation(), c.afterOneStep, 0.01f) << "turn " << c.turn;
+    }
+}
+
 TEST_F(WeightlessScene, RotationMoveReachesItsAngleInOneStepWhileAJointPullsTheBody) {
     GameObject* go = box("Limb", {0, 0}, {0.3f, 1.0f});
     auto* rb = go->getComponent<Rigidbody2D>();

@@ -201,3 +201,29 @@ TEST(RagdollLimb, MuscleTargetsTakeThePoseRelativeToTheParentInZeroTo360) {
         EXPECT_EQ(arm->muscleRotation, 0.0f);
     }
 }
+
+// A forearm left folded back against its elbow limit (as a limp arm swings
+// before it takes a gun) reaches a target across the wrap point: the short
+// way round runs into the limit, so the muscle takes the long way.
+TEST(RagdollLimb, AnArmFoldedAgainstItsElbowLimitStillTurnsToItsTarget) {
+    struct Case {
+        float fold;    // the forearm's angle to the upper arm
+        float target;  // world angle of both arm limbs
+    } cases[] = {{-145.0f, 90.0f}, {145.0f, -90.0f}, {0.0f, 90.0f}};
+    for (const Case& c : cases) {
+        RagdollWorld w;
+        ASSERT_TRUE(w.load());
+        w.frames(5);
+        RagdollLimb* upper = w.limb("UpperArmL");
+        RagdollLimb* lower = w.limb("LowerArmL");
+        w.body("LowerArmL")->setRotation(w.body("UpperArmL")->rotation() + c.fold);
+        for (int frame = 0; frame < 60; ++frame) {
+            upper->muscleRotation = c.target;
+            lower->muscleRotation = c.target;
+            w.frames(1);
+        }
+        for (const char* limb : {"UpperArmL", "LowerArmL"})
+            EXPECT_NEAR(engine::math::deltaAngle(w.body(limb)->rotation(), c.target), 0.0f, 10.0f)
+                << limb << ", folded " << c.fold << ", target " << c.target;
+    }
+}
