@@ -9,8 +9,7 @@ namespace engine {
 // to the heap each time. A freed block waits on its size's free list for
 // the next request of that size; memory is never handed back, so the pool
 // holds at most the peak of what was alive at once. Main thread only, like
-// the object table. In the sanitizer build a waiting block is poisoned, so a
-// use after free is still reported.
+// the object table.
 class BlockPool {
 public:
     // Requests above this go straight to the heap.

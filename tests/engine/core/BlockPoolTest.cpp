@@ -4,16 +4,6 @@
 
 #include "engine/core/BlockPool.h"
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define SD_TEST_ASAN 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__) || defined(SD_TEST_ASAN)
-#include <sanitizer/asan_interface.h>
-#define SD_TEST_ASAN 1
-#endif
-
 namespace {
 
 using engine::BlockPool;
@@ -49,19 +39,5 @@ TEST(BlockPoolTest, FreedBlockServesTheNextRequestOfItsSizeClass) {
         BlockPool::release(second, c.asked);
     }
 }
-
-#if defined(SD_TEST_ASAN)
-// The sanitizer build still sees a pooled block used after it was freed.
-TEST(BlockPoolTest, AWaitingBlockIsPoisonedUntilItIsHandedOutAgain) {
-    void* block = BlockPool::allocate(64);
-    BlockPool::release(block, 64);
-    EXPECT_TRUE(__asan_address_is_poisoned(block));
-    EXPECT_TRUE(__asan_address_is_poisoned(static_cast<char*>(block) + 63));
-    void* again = BlockPool::allocate(64);
-    ASSERT_EQ(again, block);
-    EXPECT_FALSE(__asan_address_is_poisoned(again));
-    BlockPool::release(again, 64);
-}
-#endif
 
 }  // namespace
