@@ -5,6 +5,27 @@ target_compile_options(sd_options INTERFACE -Wall -Wextra -Wpedantic -Wno-missin
 if(SD_WERROR)
   target_compile_options(sd_options INTERFACE -Werror)
 endif()
+# Every executable links all the modules with their debug info: the fastest
+# linker installed (mold, then lld; scripts/setup-deps.sh installs mold)
+# keeps small rebuilds short. SD_LINKER=default keeps the system one.
+set(SD_LINKER "" CACHE STRING "Linker for -fuse-ld (empty: mold or lld when found)")
+set(sd_linker ${SD_LINKER})
+if(NOT sd_linker)
+  include(CheckLinkerFlag)
+  foreach(candidate mold lld)
+    check_linker_flag(CXX -fuse-ld=${candidate} SD_LINKER_${candidate}_WORKS)
+    if(SD_LINKER_${candidate}_WORKS)
+      set(sd_linker ${candidate})
+      break()
+    endif()
+  endforeach()
+endif()
+if(sd_linker AND NOT sd_linker STREQUAL "default")
+  target_link_options(sd_options INTERFACE -fuse-ld=${sd_linker})
+endif()
+# Debug info stays beside each object (.dwo) instead of going through
+# every link.
+target_compile_options(sd_options INTERFACE $<$<CONFIG:Debug,RelWithDebInfo>:-gsplit-dwarf>)
 if(SD_FUZZ)
   # Coverage for libFuzzer in every module; only the fuzz targets link its
   # main. This is -fsanitize=fuzzer-no-link without its PC table, which
@@ -18,15 +39,33 @@ if(SD_SANITIZE)
   target_link_options(sd_options INTERFACE -fsanitize=address,undefined)
 endif()
 
+# With SD_SHARED_MODULES every module is a shared library: touching one
+# source relinks that module only, not every executable that uses it. The
+# shipped game links them statically (the play preset).
+if(SD_SHARED_MODULES)
+  set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib)
+  # A module's new build changes no executable: they load it when they run.
+  set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
+  # Calls within a module stay direct, as in the static build.
+  target_compile_options(sd_options INTERFACE -fno-semantic-interposition)
+  # Modules are loaded for their self-registration even when no symbol of
+  # theirs is referenced.
+  target_link_options(sd_options INTERFACE -Wl,--no-as-needed)
+endif()
+
 # sd_module(NAME dir-relative-sources... DEPS modules... LIBS libraries...)
-# Every .cpp in the calling folder (recursively) goes into a static library
-# named sd_<NAME>. Modules register components in static initialisers, so
-# consumers link them whole (see sd_link_modules). A folder of headers only
-# becomes an interface library, so its users still list it in their DEPS.
+# Every .cpp in the calling folder (recursively) goes into a library named
+# sd_<NAME>, static unless SD_SHARED_MODULES. Modules register components in
+# static initialisers, so consumers link them whole (see sd_link_modules). A
+# folder of headers only becomes an interface library, so its users still
+# list it in their DEPS.
 function(sd_module name)
   cmake_parse_arguments(M "" "" "DEPS;LIBS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  if(srcs)
+  if(srcs AND SD_SHARED_MODULES)
+    add_library(sd_${name} SHARED ${srcs})
+    set(scope PUBLIC)
+  elseif(srcs)
     add_library(sd_${name} STATIC ${srcs})
     set(scope PUBLIC)
   else()
@@ -47,8 +86,8 @@ endfunction()
 function(sd_link_modules target)
   foreach(mod ${ARGN})
     get_target_property(kind sd_${mod} TYPE)
-    if(kind STREQUAL "INTERFACE_LIBRARY")
-      # Headers only: no objects to keep.
+    if(NOT kind STREQUAL "STATIC_LIBRARY")
+      # Headers only, or a shared module: every object is there already.
       target_link_libraries(${target} PRIVATE sd_${mod})
       continue()
     endif()
@@ -72,7 +111,8 @@ function(sd_test_dir name)
   sd_link_modules(test_${name} ${T_MODULES})
   target_compile_definitions(test_${name} PRIVATE SD_SOURCE_DIR="${CMAKE_SOURCE_DIR}" SD_BINARY_DIR="${CMAKE_BINARY_DIR}")
   include(GoogleTest)
-  gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${name})
+  # Listed when ctest runs, so a relinked test costs no run in the build.
+  gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST PROPERTIES LABELS ${name})
 endfunction()
 
 # Adds every sub-folder that has a CMakeLists.txt, so modules can be added
