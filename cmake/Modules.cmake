@@ -53,6 +53,17 @@ if(SD_SHARED_MODULES)
   target_link_options(sd_options INTERFACE -Wl,--no-as-needed)
 endif()
 
+# With SD_PCH every module and test folder compiles the standard headers
+# most sources include once, ahead of its sources. Builds without it (ci)
+# still catch a missing include.
+set(SD_PCH_HEADERS <algorithm> <array> <cmath> <coroutine> <cstdint> <filesystem> <functional> <memory>
+    <optional> <string> <string_view> <typeindex> <unordered_map> <utility> <variant> <vector>)
+function(sd_precompile target)
+  if(SD_PCH)
+    target_precompile_headers(${target} PRIVATE ${SD_PCH_HEADERS} ${ARGN})
+  endif()
+endfunction()
+
 # sd_module(NAME dir-relative-sources... DEPS modules... LIBS libraries...)
 # Every .cpp in the calling folder (recursively) goes into a library named
 # sd_<NAME>, static unless SD_SHARED_MODULES. Modules register components in
@@ -77,6 +88,9 @@ function(sd_module name)
   foreach(dep ${M_DEPS})
     target_link_libraries(sd_${name} ${scope} sd_${dep})
   endforeach()
+  if(srcs)
+    sd_precompile(sd_${name})
+  endif()
 endfunction()
 
 # Links modules into an executable with every object kept, so that the
@@ -110,6 +124,7 @@ function(sd_test_dir name)
   target_link_libraries(test_${name} PRIVATE sd_options GTest::gtest GTest::gtest_main GTest::gmock ${T_LIBS})
   sd_link_modules(test_${name} ${T_MODULES})
   target_compile_definitions(test_${name} PRIVATE SD_SOURCE_DIR="${CMAKE_SOURCE_DIR}" SD_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  sd_precompile(test_${name} <gtest/gtest.h>)
   include(GoogleTest)
   # Listed when ctest runs, so a relinked test costs no run in the build.
   gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST PROPERTIES LABELS ${name})
