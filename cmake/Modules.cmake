@@ -5,6 +5,27 @@ target_compile_options(sd_options INTERFACE -Wall -Wextra -Wpedantic -Wno-missin
 if(SD_WERROR)
   target_compile_options(sd_options INTERFACE -Werror)
 endif()
+# Every executable links all the modules with their debug info: the fastest
+# linker installed (mold, then lld; scripts/setup-deps.sh installs mold)
+# keeps small rebuilds short. SD_LINKER=default keeps the system one.
+set(SD_LINKER "" CACHE STRING "Linker for -fuse-ld (empty: mold or lld when found)")
+set(sd_linker ${SD_LINKER})
+if(NOT sd_linker)
+  include(CheckLinkerFlag)
+  foreach(candidate mold lld)
+    check_linker_flag(CXX -fuse-ld=${candidate} SD_LINKER_${candidate}_WORKS)
+    if(SD_LINKER_${candidate}_WORKS)
+      set(sd_linker ${candidate})
+      break()
+    endif()
+  endforeach()
+endif()
+if(sd_linker AND NOT sd_linker STREQUAL "default")
+  target_link_options(sd_options INTERFACE -fuse-ld=${sd_linker})
+endif()
+# Debug info stays beside each object (.dwo) instead of going through
+# every link.
+target_compile_options(sd_options INTERFACE $<$<CONFIG:Debug,RelWithDebInfo>:-gsplit-dwarf>)
 if(SD_FUZZ)
   # Coverage for libFuzzer in every module; only the fuzz targets link its
   # main. This is -fsanitize=fuzzer-no-link without its PC table, which
@@ -18,15 +39,44 @@ if(SD_SANITIZE)
   target_link_options(sd_options INTERFACE -fsanitize=address,undefined)
 endif()
 
+# With SD_SHARED_MODULES every module is a shared library: touching one
+# source relinks that module only, not every executable that uses it. The
+# shipped game links them statically (the play preset).
+if(SD_SHARED_MODULES)
+  set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib)
+  # A module's new build changes no executable: they load it when they run.
+  set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
+  # Calls within a module stay direct, as in the static build.
+  target_compile_options(sd_options INTERFACE -fno-semantic-interposition)
+  # Modules are loaded for their self-registration even when no symbol of
+  # theirs is referenced.
+  target_link_options(sd_options INTERFACE -Wl,--no-as-needed)
+endif()
+
+# With SD_PCH every module and test folder compiles the standard headers
+# most sources include once, ahead of its sources. Builds without it (ci)
+# still catch a missing include.
+set(SD_PCH_HEADERS <algorithm> <array> <cmath> <coroutine> <cstdint> <filesystem> <functional> <memory>
+    <optional> <string> <string_view> <typeindex> <unordered_map> <utility> <variant> <vector>)
+function(sd_precompile target)
+  if(SD_PCH)
+    target_precompile_headers(${target} PRIVATE ${SD_PCH_HEADERS} ${ARGN})
+  endif()
+endfunction()
+
 # sd_module(NAME dir-relative-sources... DEPS modules... LIBS libraries...)
-# Every .cpp in the calling folder (recursively) goes into a static library
-# named sd_<NAME>. Modules register components in static initialisers, so
-# consumers link them whole (see sd_link_modules). A folder of headers only
-# becomes an interface library, so its users still list it in their DEPS.
+# Every .cpp in the calling folder (recursively) goes into a library named
+# sd_<NAME>, static unless SD_SHARED_MODULES. Modules register components in
+# static initialisers, so consumers link them whole (see sd_link_modules). A
+# folder of headers only becomes an interface library, so its users still
+# list it in their DEPS.
 function(sd_module name)
   cmake_parse_arguments(M "" "" "DEPS;LIBS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  if(srcs)
+  if(srcs AND SD_SHARED_MODULES)
+    add_library(sd_${name} SHARED ${srcs})
+    set(scope PUBLIC)
+  elseif(srcs)
     add_library(sd_${name} STATIC ${srcs})
     set(scope PUBLIC)
   else()
@@ -38,6 +88,9 @@ function(sd_module name)
   foreach(dep ${M_DEPS})
     target_link_libraries(sd_${name} ${scope} sd_${dep})
   endforeach()
+  if(srcs)
+    sd_precompile(sd_${name})
+  endif()
 endfunction()
 
 # Links modules into an executable with every object kept, so that the
@@ -47,8 +100,8 @@ endfunction()
 function(sd_link_modules target)
   foreach(mod ${ARGN})
     get_target_property(kind sd_${mod} TYPE)
-    if(kind STREQUAL "INTERFACE_LIBRARY")
-      # Headers only: no objects to keep.
+    if(NOT kind STREQUAL "STATIC_LIBRARY")
+      # Headers only, or a shared module: every object is there already.
       target_link_libraries(${target} PRIVATE sd_${mod})
       continue()
     endif()
@@ -71,8 +124,10 @@ function(sd_test_dir name)
   target_link_libraries(test_${name} PRIVATE sd_options GTest::gtest GTest::gtest_main GTest::gmock ${T_LIBS})
   sd_link_modules(test_${name} ${T_MODULES})
   target_compile_definitions(test_${name} PRIVATE SD_SOURCE_DIR="${CMAKE_SOURCE_DIR}" SD_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  sd_precompile(test_${name} <gtest/gtest.h>)
   include(GoogleTest)
-  gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${name})
+  # Listed when ctest runs, so a relinked test costs no run in the build.
+  gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST PROPERTIES LABELS ${name})
 endfunction()
 
 # Adds every sub-folder that has a CMakeLists.txt, so modules can be added

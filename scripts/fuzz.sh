@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets (the "fuzz" preset) and runs each for a
-# bounded time on seeds from content/ and fuzz/seeds/; a finding stops the
-# script with the crashing input saved in build-fuzz/findings/.
+# bounded time, all at once, on seeds from content/ and fuzz/seeds/; a
+# finding fails the script with the crashing input saved in
+# build-fuzz/findings/.
 #   scripts/fuzz.sh [SECONDS-PER-TARGET]   (default 20)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,11 +14,19 @@ mkdir -p "$work"/content "$work"/timeline "$work"/region build-fuzz/findings
 cp content/scenes/*.json "$work"/content/
 cp fuzz/seeds/timeline/* "$work"/timeline/
 cp fuzz/seeds/region/* "$work"/region/
-status=0
-for target in content timeline region; do
-  log="build-fuzz/fuzz_$target.log"
+# The targets fuzz side by side: the run takes SECONDS, not three times it.
+targets=(content timeline region)
+pids=()
+for target in "${targets[@]}"; do
   "build-fuzz/fuzz/fuzz_$target" -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
-    -artifact_prefix=build-fuzz/findings/ -print_final_stats=1 "$work/$target" >"$log" 2>&1 || status=1
+    -artifact_prefix=build-fuzz/findings/ -print_final_stats=1 "$work/$target" >"build-fuzz/fuzz_$target.log" 2>&1 &
+  pids+=($!)
+done
+status=0
+for i in "${!targets[@]}"; do
+  target=${targets[$i]}
+  wait "${pids[$i]}" || status=1
+  log="build-fuzz/fuzz_$target.log"
   runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo "?")
   echo "fuzz_$target: $runs executions in ${seconds}s"
   grep -E '^(==[0-9]+==ERROR|SUMMARY|artifact_prefix)' "$log" || true

@@ -3,7 +3,7 @@
 # With --game, only those the game itself needs.
 set -euo pipefail
 packages=(
-  build-essential cmake pkg-config git
+  build-essential cmake pkg-config git mold ninja-build
   libbox2d-dev librecast-dev libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev libssl-dev zlib1g-dev
   fonts-dejavu-core fonts-wqy-microhei
