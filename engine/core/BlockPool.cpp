@@ -6,7 +6,7 @@ namespace engine {
 
 void* BlockPool::allocate(size_t size) {
     if (size == 0) size = 1;
-    if (size > kLargestPooled) return ::operator new(size);
+    if (!kRecycles || size > kLargestPooled) return ::operator new(size);
     const size_t c = classOf(size);
     if (FreeBlock* block = freeLists_[c]) {
         freeLists_[c] = block->next;
@@ -19,7 +19,7 @@ void* BlockPool::allocate(size_t size) {
 void BlockPool::release(void* block, size_t size) noexcept {
     if (!block) return;
     if (size == 0) size = 1;
-    if (size > kLargestPooled) {
+    if (!kRecycles || size > kLargestPooled) {
         ::operator delete(block);
         return;
     }

@@ -1,6 +1,15 @@
 #pragma once
 #include <cstddef>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SD_BLOCK_POOL_SANITIZED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define SD_BLOCK_POOL_SANITIZED 1
+#endif
+
 namespace engine {
 
 // Recycles small heap blocks by size, so objects and components that come
@@ -9,9 +18,15 @@ namespace engine {
 // to the heap each time. A freed block waits on its size's free list for
 // the next request of that size; memory is never handed back, so the pool
 // holds at most the peak of what was alive at once. Main thread only, like
-// the object table.
+// the object table. The sanitizer build hands every block to the heap
+// instead, so a use after free of an object or component is still reported.
 class BlockPool {
 public:
+#if defined(SD_BLOCK_POOL_SANITIZED)
+    static constexpr bool kRecycles = false;
+#else
+    static constexpr bool kRecycles = true;
+#endif
     // Requests above this go straight to the heap.
     static constexpr size_t kLargestPooled = 4096;
 

@@ -17,6 +17,7 @@ struct SizeCase {
 // A freed block serves the next request of its size class only; blocks
 // above the pooled sizes go back to the heap.
 TEST(BlockPoolTest, FreedBlockServesTheNextRequestOfItsSizeClass) {
+    if (!BlockPool::kRecycles) GTEST_SKIP() << "the sanitizer build pools nothing";
     const SizeCase cases[] = {
         {40, 40, true},
         {33, 48, true},

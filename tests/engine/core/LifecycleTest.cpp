@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FrameSystem.h"
 #include "engine/core/Log.h"
@@ -83,8 +84,11 @@ TEST_F(Lifecycle, ObjectBuiltInADestroyedOnesMemoryIsNew) {
 
     GameObject* next = rt.createObject("B");
     Recorder* nextRecorder = next->addComponent<Recorder>();
-    ASSERT_EQ(static_cast<void*>(next), static_cast<void*>(old));
-    ASSERT_EQ(static_cast<void*>(nextRecorder), static_cast<void*>(oldRecorder));
+    // The sanitizer build gives every object fresh memory.
+    if (engine::BlockPool::kRecycles) {
+        ASSERT_EQ(static_cast<void*>(next), static_cast<void*>(old));
+        ASSERT_EQ(static_cast<void*>(nextRecorder), static_cast<void*>(oldRecorder));
+    }
     EXPECT_FALSE(oldObject);
     EXPECT_FALSE(oldComponent);
     EXPECT_EQ(nextRecorder->label, "r");

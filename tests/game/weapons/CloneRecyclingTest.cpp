@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/Random.h"
 #include "engine/data/StateDump.h"
 #include "tests/game/weapons/WeaponsWorld.h"
@@ -51,8 +52,9 @@ TEST_P(CloneRecyclingTest, RecycledCloneMatchesAFreshOneAndOldReferencesReadEmpt
 
     engine::GameObject* recycled = cloneNow();
     ASSERT_NE(recycled, nullptr);
-    // The point of the case: the new clone lives where the old one did.
-    ASSERT_EQ(static_cast<void*>(recycled), static_cast<void*>(fresh));
+    // The point of the case: the new clone lives where the old one did
+    // (the sanitizer build gives every object fresh memory).
+    if (engine::BlockPool::kRecycles) ASSERT_EQ(static_cast<void*>(recycled), static_cast<void*>(fresh));
     EXPECT_FALSE(old);
     EXPECT_EQ(old.get(), nullptr);
     EXPECT_EQ(dumpOf(*recycled), freshDump);
