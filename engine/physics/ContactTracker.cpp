@@ -4,14 +4,10 @@
 
 #include <box2d/box2d.h>
 
+#include "engine/physics/Box2DConvert.h"
 #include "engine/physics/Collider2D.h"
 
 namespace engine {
-namespace {
-
-Collider2D* colliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
-
-}  // namespace
 
 void ContactTracker::ContactList::push(b2Contact* c) {
     if (count_ < inline_.size()) inline_[count_++] = c;

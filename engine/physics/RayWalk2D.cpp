@@ -3,19 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/physics/Box2DConvert.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/World2D.h"
 
 namespace engine {
-namespace {
-
-b2Vec2 toB2(Vec2 v) { return {v.x, v.y}; }
-Vec2 fromB2(b2Vec2 v) { return {v.x, v.y}; }
-Collider2D* colliderOf(const b2Fixture* f) {
-    return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
-}
-
-}  // namespace
 
 RayWalk2D::RayWalk2D(const World2D& world, LayerMask mask, bool testInside)
     : world_(world), mask_(mask), testInside_(testInside) {}

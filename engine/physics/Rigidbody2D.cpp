@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/MathUtil.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Box2DConvert.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/World2D.h"
 
@@ -19,9 +20,6 @@ namespace {
 constexpr std::pair<std::string_view, BodyType> kBodyTypes[] = {
     {"Dynamic", BodyType::Dynamic}, {"Kinematic", BodyType::Kinematic}, {"Static", BodyType::Static}};
 constexpr float kMinMass = 1e-4f;
-
-b2Vec2 toB2(Vec2 v) { return {v.x, v.y}; }
-Vec2 fromB2(b2Vec2 v) { return {v.x, v.y}; }
 
 b2BodyType toB2(BodyType t) {
     switch (t) {

@@ -54,7 +54,9 @@ TEST_P(CloneRecyclingTest, RecycledCloneMatchesAFreshOneAndOldReferencesReadEmpt
     ASSERT_NE(recycled, nullptr);
     // The point of the case: the new clone lives where the old one did
     // (the sanitizer build gives every object fresh memory).
-    if (engine::BlockPool::kRecycles) ASSERT_EQ(static_cast<void*>(recycled), static_cast<void*>(fresh));
+    if (engine::BlockPool::kRecycles) {
+        ASSERT_EQ(static_cast<void*>(recycled), static_cast<void*>(fresh));
+    }
     EXPECT_FALSE(old);
     EXPECT_EQ(old.get(), nullptr);
     EXPECT_EQ(dumpOf(*recycled), freshDump);
