@@ -52,7 +52,8 @@ TEST_F(PrizeWheel, ThePrizeShowsWhenTheWheelStopsOnIt) {
         if (angle >= 0.0f && angle <= 45.0f) under = sector;
     }
     EXPECT_EQ(under, target);
-    for (const auto& c : dumpedObject(stopped, kPrize)["components"]) {
+    const nlohmann::json prize = dumpedObject(stopped, kPrize);
+    for (const auto& c : prize["components"]) {
         if (c["type"] == "Text") {
             EXPECT_EQ(c["fields"]["text"], coins + " coins") << "the prize in the player's language";
         }

@@ -33,7 +33,8 @@ protected:
     nlohmann::json dumpOf(const engine::GameObject& root) const {
         const std::string path = root.path();
         nlohmann::json mine = nlohmann::json::array();
-        for (const auto& o : engine::dumpState(w.runtime)["objects"]) {
+        const nlohmann::json dump = engine::dumpState(w.runtime);
+        for (const auto& o : dump["objects"]) {
             const std::string p = o["path"];
             if (p == path || p.starts_with(path + "/")) mine.push_back(o);
         }
