@@ -492,6 +492,11 @@ void aiControl::Dead() {
 
 engine::Rigidbody2D* aiControl::centreOfMass() const { return centerOfMass.get(); }
 
+bool aiControl::targetBelow() const {
+    const engine::GameObject* target = hasWeapon ? targetEnemy.get() : targetWeapon.get();
+    return target && positionOf(*target).y < bodyPosition().y - kAboveHeight;
+}
+
 void aiControl::Move(float x) { moveVector.x = x; }
 
 void aiControl::Jump(float y) { moveVector.y = y; }

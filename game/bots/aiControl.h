@@ -178,6 +178,7 @@ public:
     void setHasWeapon(bool armed) override { hasWeapon = armed; }
     bool wantsUp() const override { return goUp; }
     void setWantsUp(bool up) override { goUp = up; }
+    bool targetBelow() const override;
     void stopWalking() override { moveVector.x = 0.0f; }
     void holdWalking() override {
         moveVector.x = 0.0f;

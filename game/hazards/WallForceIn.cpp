@@ -28,7 +28,7 @@ void WallForceIn::onTriggerStay2D(engine::Collider2D& other) {
 
 void WallForceIn::lift(AssistedBot& bot) {
     aicontrol = &bot;
-    if (isProblem) bot.setWantsUp(true);
+    if (isProblem && !bot.targetBelow()) bot.setWantsUp(true);
     if (!bot.wantsUp()) return;
     if (isProblem) bot.stopWalking();
     else bot.holdWalking();

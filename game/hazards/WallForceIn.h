@@ -14,7 +14,9 @@ struct Collider2D;
 // it) only stops the current command, so a bot that passes the lip on its
 // way elsewhere walks on instead of being held there. A weapon lying in
 // the zone stops the lift, so the bot can reach the weapon instead of
-// being carried past it.
+// being carried past it. A problem spot orders up no bot whose target lies
+// well below it: one that drops off a ledge toward its opponent or a
+// weapon on the ground falls through the hook at the ledge's end.
 class WallForceIn : public BotAssistZone {
 public:
     bool isProblem = false;

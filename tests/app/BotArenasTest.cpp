@@ -1,10 +1,12 @@
 // The duel bot against a player who never touches the controls, on every
 // arena of the cycle: the shipped binary's event stream shows the bot take
 // a gun and kill player one within a set time.
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "tests/app/StickduelRun.h"
 #include "tests/support/DuelArenas.h"
@@ -15,6 +17,17 @@ namespace {
 // Game seconds; the latest kill of the rounds below comes at 16.5 s.
 constexpr double kKillWithin = 20.0;
 constexpr int kSeeds[] = {1, 2, 3};
+// Further seeds of arenas where the bot once lost on them: on BasicPlatforms
+// it hovered in the lift at the left ledge's end, over player one and out
+// of his sight, for the whole round.
+const std::map<std::string, std::vector<int>> kMoreSeeds = {{"BasicPlatforms", {5, 7, 9}}};
+
+std::vector<int> seedsOf(const std::string& arena) {
+    std::vector<int> seeds(std::begin(kSeeds), std::end(kSeeds));
+    const auto more = kMoreSeeds.find(arena);
+    if (more != kMoreSeeds.end()) seeds.insert(seeds.end(), more->second.begin(), more->second.end());
+    return seeds;
+}
 
 // Rounds the bot still loses, to faults of where it goes rather than of its
 // aim; skipped by name, so that they show in every run until mended.
@@ -58,7 +71,7 @@ TEST_P(BotAgainstIdlePlayer, TakesAGunAndKillsInTime) {
     const int level = GetParam() + 1;
     const std::string arena = game_test::kDuelArenas[size_t(GetParam())];
     std::string skipped;
-    for (int seed : kSeeds) {
+    for (int seed : seedsOf(arena)) {
         const auto known = kKnownFaults.find({arena, seed});
         if (known != kKnownFaults.end()) {
             skipped += "seed " + std::to_string(seed) + ": " + known->second + ". ";

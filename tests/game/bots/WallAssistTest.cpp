@@ -156,3 +156,45 @@ TEST(WallAssists, TheLiftHoldsTheWalkingOfABotThatWantsUp) {
         }
     }
 }
+
+// A hook orders the bot up unless what it is after lies well below it: an
+// armed bot dropping off a ledge toward its opponent, or one going for a
+// weapon on the ground, falls through the hook at the ledge's end instead
+// of being carried back up.
+TEST(WallAssists, AHookLiftsNoBotWhoseTargetLiesBelow) {
+    struct Case {
+        const char* name;
+        bool armed;
+        float targetHeight;  // above the ledge's top
+        bool lifted;
+    };
+    const Case cases[] = {
+        {"its weapon up on a shelf", false, 6.0f, true},
+        {"its weapon level with its body", false, 1.8f, true},
+        {"its weapon on the ground below", false, -4.0f, false},
+        {"armed, its opponent up on a shelf", true, 6.0f, true},
+        {"armed, its opponent on the ground below", true, -4.0f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BotWorld w;
+        w.box("Ledge", {0.0f, 3.5f}, {6.0f, 1.0f});
+        engine::GameObject* zone = w.box("Hook", {0.0f, 5.5f}, {4.0f, 3.0f}, "Ignore Raycast", true);
+        auto* hook = zone->addComponent<WallForceIn>();
+        hook->force = 60.0f;
+        hook->isProblem = true;
+        engine::GameObject* target = w.runtime.createObject("Target");
+        target->transform().setPosition({20.0f, 4.0f + c.targetHeight});
+        aiControl* brain = w.bot({0.0f, 4.0f});
+        w.frames(2);
+        brain->Dead();  // stands where it is instead of walking to its target
+        brain->hasWeapon = c.armed;
+        (c.armed ? brain->targetEnemy : brain->targetWeapon) = target;
+        const engine::GameObject* body = brain->bodyTransform.get();
+        const float standing = body->transform().position().y;
+        w.run(1.0);
+        const float rise = body->transform().position().y - standing;
+        if (c.lifted) EXPECT_GT(rise, 0.5f);
+        else EXPECT_NEAR(rise, 0.0f, 0.3f);
+    }
+}
