@@ -74,6 +74,7 @@ void Interact::start() {
 }
 
 void Interact::update() {
+    takeWeaponLeftInReach();
     check();
     if (!currentInteractable && handLimb_) handLimb_->isMuscleActive = false;
     if (whatplayer == 1 && isdown) Shoot();
@@ -161,6 +162,17 @@ void Interact::takeOnTouch(engine::GameObject& item, engine::Collider2D& touchin
         gun->particledeactive();
     }
     if (aicontrol) aicontrol->setHasWeapon(true);
+}
+
+// A free weapon the hand reached while it still held one is taken once the
+// hand is empty (its gun used up and destroyed), as if just touched: its
+// touch has begun already and will not begin again while the hand rests on it.
+void Interact::takeWeaponLeftInReach() {
+    engine::GameObject* item = nearestInteractable.get();
+    if (!item || currentInteractable || dead()) return;
+    const Gun* gun = item->getComponent<Gun>();
+    engine::Collider2D* shape = item->getComponent<engine::Collider2D>();
+    if (gun && !gun->alreadyequipped && shape) takeOnTouch(*item, *shape);
 }
 
 void Interact::onTriggerExit2D(engine::Collider2D& other) {

@@ -65,6 +65,7 @@ private:
     void fireOnKey();
     void useHeldItem();
     void takeOnTouch(engine::GameObject& item, engine::Collider2D& touching);
+    void takeWeaponLeftInReach();
     void take(engine::GameObject& item);
     void drop(engine::GameObject& item);
     void reportPickup(const engine::GameObject& item) const;

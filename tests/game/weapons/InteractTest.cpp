@@ -103,6 +103,26 @@ TEST_F(InteractTest, ATakenAndDroppedGunIsNeverTakenAgain) {
     EXPECT_EQ(shape(*gun), nullptr) << "the hand touching it again takes its shape off";
 }
 
+// A free gun the hand reached while still holding one is taken once the
+// held gun is used up and gone, though its touch began long before.
+TEST_F(InteractTest, AFreeGunInReachIsTakenOnceTheHeldGunIsGone) {
+    for (const std::string fighter : {"Player1", "Bot"}) {
+        SCOPED_TRACE(fighter);
+        Gun* held = w.arm(fighter, "gun_pistol");
+        ASSERT_NE(held, nullptr);
+        Interact& hand = w.hand(fighter);
+        engine::GameObject* spare = w.clone("gun_rifle", w.anchor(fighter).transform().position());
+        spare->getComponent<engine::Rigidbody2D>()->setKinematic(true);  // stays in reach
+        w.frames(2);
+        ASSERT_EQ(hand.nearestInteractable, spare);
+        EXPECT_EQ(hand.currentInteractable, &held->gameObject()) << "a full hand takes nothing";
+        w.runtime.destroy(&held->gameObject());
+        w.frames(2);
+        EXPECT_EQ(hand.currentInteractable, spare);
+        EXPECT_TRUE(spare->getComponent<Gun>()->alreadyequipped);
+    }
+}
+
 TEST_F(InteractTest, ADeadFighterFiresNothingAndTheAimInputDropsTheGun) {
     Gun* gun = w.arm("Player1", "gun_rifle");
     ASSERT_NE(gun, nullptr);
