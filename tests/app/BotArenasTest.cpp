@@ -14,7 +14,7 @@
 namespace app_test {
 namespace {
 
-// Game seconds; the latest kill of the rounds below comes at 16.5 s.
+// Game seconds; the latest kill of the rounds below comes at 18.0 s.
 constexpr double kKillWithin = 20.0;
 constexpr int kSeeds[] = {1, 2, 3};
 // Further seeds of arenas where the bot once lost on them: on BasicPlatforms
