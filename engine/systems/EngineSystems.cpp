@@ -89,7 +89,8 @@ bool EngineSystems::openInput(const EngineSystemsOptions& options, std::string& 
     input_->loadBindings(options.contentDir);
     InputSystem* input = input_.get();
     render_->events().addListener([input](const SDL_Event& e) { input->handleEvent(e); });
-    if (render_->window()) input_->openGamepads();
+    // Finding the pads walks the devices; the first frame need not wait.
+    if (render_->window()) render_->afterNextFrame([input] { input->openGamepads(); });
     if (!options.inputFile) return true;
     timeline_ = std::make_unique<InputTimeline>(*input_);
     timeline_->setPointerInput(pointers_.get());

@@ -26,7 +26,7 @@ class SettingsStore;
 struct EngineSystemsOptions {
     // The content folder (project settings already loaded from it).
     std::string contentDir;
-    // Open a window and game pads, and the audio device once the first
+    // Open a window, and the game pads and the audio device once its first
     // frame is shown; without a display rendering falls back to memory.
     bool window = false;
     // With no window: draw frames into memory anyway (screenshots, tests
