@@ -69,6 +69,8 @@ void logLines(const std::string& text) {
 
 bool AudioSystem::openDevice() {
     if (device_) return true;
+    // Whatever happens, nothing waits for a device any more.
+    deviceExpected_ = false;
     // The audio libraries print their probe of every driver to standard
     // error; that belongs in the log file, not on the player's terminal.
     StderrCapture probe;
@@ -79,10 +81,12 @@ bool AudioSystem::openDevice() {
     logLines(probe.finish());
     if (!opened) {
         Log::info("no audio device (" + problem + "): the game is silent");
+        held_.clear();
         return false;
     }
     if (!mixing) {
         Log::info("no audio output (" + mixProblem + "): the game is silent");
+        held_.clear();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
@@ -91,6 +95,7 @@ bool AudioSystem::openDevice() {
     channelSerial_.assign(kChannels, 0);
     device_ = true;
     setMasterVolume(masterVolume_);
+    startHeld();
     startSynthesis();
     return true;
 }
@@ -107,6 +112,7 @@ void AudioSystem::closeDevice() {
     }
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    held_.clear();
     device_ = false;
 }
 
@@ -269,7 +275,14 @@ void AudioSystem::setMasterVolume(float volume) {
 }
 
 AudioSystem::Voice AudioSystem::play(ClipId id, float volume, bool loop) {
-    if (!device_ || id < 0 || size_t(id) >= clips_.size()) return {};
+    if (id < 0 || size_t(id) >= clips_.size()) return {};
+    if (device_) return start(id, volume, loop, ++lastSerial_);
+    if (!deviceExpected_) return {};
+    held_.push_back({id, volume, loop, false, ++lastSerial_});
+    return {kHeldChannel, lastSerial_};
+}
+
+AudioSystem::Voice AudioSystem::start(ClipId id, float volume, bool loop, uint32_t serial) {
     Loaded& loaded = *clips_[size_t(id)];
     if (!loaded.chunk) {
         {
@@ -286,29 +299,63 @@ AudioSystem::Voice AudioSystem::play(ClipId id, float volume, bool loop) {
     const int channel = Mix_PlayChannel(-1, loaded.chunk, loop ? -1 : 0);
     if (channel < 0) return {};  // every channel is busy: this sound is dropped
     Mix_Volume(channel, int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
-    channelSerial_[size_t(channel)] = ++lastSerial_;
-    return {channel, lastSerial_};
+    channelSerial_[size_t(channel)] = serial;
+    return {channel, serial};
+}
+
+// Paused ones stay held until resumed: they have not begun.
+void AudioSystem::startHeld() {
+    for (const Held& h : held_) {
+        if (!h.paused) start(h.clip, h.volume, h.loop, h.serial);
+    }
+    std::erase_if(held_, [](const Held& h) { return !h.paused; });
+}
+
+AudioSystem::Held* AudioSystem::heldOf(Voice voice) {
+    if (voice.channel != kHeldChannel) return nullptr;
+    auto it = std::find_if(held_.begin(), held_.end(), [&](const Held& h) { return h.serial == voice.serial; });
+    return it == held_.end() ? nullptr : &*it;
 }
 
 void AudioSystem::playOneShot(std::string_view name, float volume) {
     play(findClip(name), volume, false);
 }
 
-bool AudioSystem::owns(Voice voice) const {
-    return device_ && voice.channel >= 0 && voice.channel < kChannels &&
-           channelSerial_[size_t(voice.channel)] == voice.serial;
+// -1 unless the voice still sounds on its channel.
+int AudioSystem::channelOf(Voice voice) const {
+    if (!device_ || voice.serial == 0) return -1;
+    if (voice.channel == kHeldChannel) {
+        auto it = std::find(channelSerial_.begin(), channelSerial_.end(), voice.serial);
+        return it == channelSerial_.end() ? -1 : int(it - channelSerial_.begin());
+    }
+    const bool owned = voice.channel >= 0 && voice.channel < kChannels &&
+                       channelSerial_[size_t(voice.channel)] == voice.serial;
+    return owned ? voice.channel : -1;
 }
 
 void AudioSystem::stop(Voice voice) {
-    if (owns(voice)) Mix_HaltChannel(voice.channel);
+    if (Held* h = heldOf(voice)) {
+        held_.erase(held_.begin() + (h - held_.data()));
+        return;
+    }
+    if (const int channel = channelOf(voice); channel >= 0) Mix_HaltChannel(channel);
 }
 
 void AudioSystem::pause(Voice voice) {
-    if (owns(voice)) Mix_Pause(voice.channel);
+    if (Held* h = heldOf(voice)) {
+        h->paused = true;
+        return;
+    }
+    if (const int channel = channelOf(voice); channel >= 0) Mix_Pause(channel);
 }
 
 void AudioSystem::resume(Voice voice) {
-    if (owns(voice)) Mix_Resume(voice.channel);
+    if (Held* h = heldOf(voice)) {
+        h->paused = false;
+        if (device_) startHeld();
+        return;
+    }
+    if (const int channel = channelOf(voice); channel >= 0) Mix_Resume(channel);
 }
 
 void AudioSystem::reportOnce(const std::string& problem) const {

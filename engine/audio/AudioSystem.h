@@ -23,6 +23,12 @@ struct SoundRecipe;
 // in the background, and a clip played before the worker reached it is
 // made on the spot. Without a device nothing is synthesised unless the
 // samples are asked for (clip()).
+//
+// Opening a device can take a tenth of a second, so a window may show its
+// first frame before it opens:
+//   audio.expectDevice();   // voices played from now on wait for it
+//   ... first frame ...
+//   audio.openDevice();     // they start here (or are dropped: no device)
 class AudioSystem {
 public:
     // A sound playing on a mixer channel; stale once the channel is reused.
@@ -47,6 +53,10 @@ public:
     // none, and the game stays silent.
     bool openDevice();
     bool hasDevice() const { return device_; }
+    // A device is about to be opened: until openDevice, played voices are
+    // held (and can be paused or stopped) and start when it opens; a held
+    // voice paused then starts when it is resumed.
+    void expectDevice() { deviceExpected_ = true; }
 
     // Reads the recipes of DIR/sounds.json; a bad recipe is one error line
     // and the others still load. True when every recipe was sound.
@@ -79,12 +89,25 @@ private:
     struct Silent {};
     explicit AudioSystem(Silent);
     struct Loaded;
+    // A voice played while the device was expected.
+    struct Held {
+        ClipId clip;
+        float volume;
+        bool loop;
+        bool paused;
+        uint32_t serial;
+    };
+    // A held voice's channel, once it started, is found by its serial.
+    static constexpr int kHeldChannel = -2;
+    Voice start(ClipId id, float volume, bool loop, uint32_t serial);
+    void startHeld();
+    Held* heldOf(Voice voice);
+    int channelOf(Voice voice) const;
     void addLoaded(std::unique_ptr<Loaded> loaded);
     void makeSamples(Loaded& loaded) const;
     void makePcm(Loaded& loaded) const;
     void startSynthesis();
     void stopSynthesis();
-    bool owns(Voice voice) const;
     void closeDevice();
     void reportOnce(const std::string& problem) const;
 
@@ -93,6 +116,8 @@ private:
     uint32_t lastSerial_ = 0;
     float masterVolume_ = 1.0f;
     bool device_ = false;
+    bool deviceExpected_ = false;
+    std::vector<Held> held_;
     int deviceRate_ = 0;
     uint16_t deviceFormat_ = 0;
     int deviceChannels_ = 0;

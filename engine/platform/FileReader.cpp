@@ -13,24 +13,27 @@ struct CloseRW {
     void operator()(SDL_RWops* rw) const { SDL_RWclose(rw); }
 };
 
-// Reads to the end in chunks: a packed asset's size is not always known.
-template <class Buffer>
-bool readAll(const std::string& path, Buffer& out, std::string& error) {
-    out.clear();
+SDL_RWops* open(const std::string& path, std::string& error) {
 #ifndef __ANDROID__
     // A folder opens and reads as empty, a device or pipe may never end.
     std::error_code ec;
     const auto type = std::filesystem::status(path, ec).type();
     if (type != std::filesystem::file_type::regular && type != std::filesystem::file_type::not_found) {
         error = type == std::filesystem::file_type::directory ? "a folder, not a file" : "not a regular file";
-        return false;
+        return nullptr;
     }
 #endif
-    std::unique_ptr<SDL_RWops, CloseRW> rw(SDL_RWFromFile(path.c_str(), "rb"));
-    if (!rw) {
-        error = SDL_GetError();
-        return false;
-    }
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    if (!rw) error = SDL_GetError();
+    return rw;
+}
+
+// Reads to the end in chunks: a packed asset's size is not always known.
+template <class Buffer>
+bool readAll(const std::string& path, Buffer& out, std::string& error) {
+    out.clear();
+    std::unique_ptr<SDL_RWops, CloseRW> rw(open(path, error));
+    if (!rw) return false;
     constexpr size_t kChunk = 64 * 1024;
     SDL_ClearError();
     for (;;) {
@@ -58,6 +61,8 @@ bool FileReader::readText(const std::string& path, std::string& out, std::string
 bool FileReader::readBytes(const std::string& path, std::vector<std::uint8_t>& out, std::string& error) {
     return readAll(path, out, error);
 }
+
+SDL_RWops* FileReader::openStream(const std::string& path, std::string& error) { return open(path, error); }
 
 bool FileReader::exists(const std::string& path) {
 #ifdef __ANDROID__

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+struct SDL_RWops;
+
 namespace engine {
 
 // Reads whole files through SDL's file access, so the same call reads a
@@ -18,6 +20,10 @@ class FileReader {
 public:
     static bool readText(const std::string& path, std::string& out, std::string& error);
     static bool readBytes(const std::string& path, std::vector<std::uint8_t>& out, std::string& error);
+    // The file as a stream to read on demand (a large font read only where
+    // its glyphs are), closed with SDL_RWclose; null with the reason in
+    // `error`.
+    static SDL_RWops* openStream(const std::string& path, std::string& error);
     // Something is at the path, readable or not (on Android: an asset or
     // file that opens).
     static bool exists(const std::string& path);

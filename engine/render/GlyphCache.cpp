@@ -20,19 +20,10 @@ uint64_t keyOf(char32_t codepoint, int pixelSize) { return (uint64_t(pixelSize) 
 // Glyphs name their face in a byte.
 constexpr size_t kMaxFaces = std::numeric_limits<uint8_t>::max();
 
-// A face, the file it reads from and the size it is set to (SDL2_ttf keeps
-// one size per handle).
+// A face and the size it is set to (SDL2_ttf keeps one size per handle).
 struct Face {
-    std::vector<uint8_t> bytes;  // read by SDL2_ttf for as long as the face is open
     TTF_Font* font = nullptr;
     int size = 0;
-
-    // A move keeps the bytes where SDL2_ttf reads them; a copy would not.
-    Face() = default;
-    Face(Face&&) noexcept = default;
-    Face& operator=(Face&&) noexcept = default;
-    Face(const Face&) = delete;
-    Face& operator=(const Face&) = delete;
 
     TTF_Font* at(int pixelSize) {
         if (font && size != pixelSize && TTF_SetFontSize(font, pixelSize) == 0) size = pixelSize;
@@ -40,21 +31,19 @@ struct Face {
     }
 };
 
-// A face with no font when the file cannot be read or is no font.
+// A face with no font when the file cannot be read or is no font. The
+// face reads its file as glyphs are drawn: a large fallback face costs
+// only the tables it opens with.
 Face open(const std::string& path) {
     Face face;
     std::string problem;
-    if (FileReader::readBytes(path, face.bytes, problem)) {
-        SDL_RWops* rw = SDL_RWFromConstMem(face.bytes.data(), int(face.bytes.size()));
-        face.font = rw ? TTF_OpenFontRW(rw, 1, 16) : nullptr;
+    if (SDL_RWops* rw = FileReader::openStream(path, problem)) {
+        // SDL2_ttf closes the stream with the font, or at once when it is no font.
+        face.font = TTF_OpenFontRW(rw, 1, 16);
         if (!face.font) problem = TTF_GetError();
     }
-    if (face.font) {
-        face.size = 16;
-    } else {
-        Log::error("font '" + path + "' cannot be opened: " + problem + "; text that needs it is not drawn");
-        face.bytes.clear();
-    }
+    if (face.font) face.size = 16;
+    else Log::error("font '" + path + "' cannot be opened: " + problem + "; text that needs it is not drawn");
     return face;
 }
 

@@ -31,7 +31,7 @@ struct FontMetrics {
 // Glyphs by code point and pixel size, drawn once with SDL2_ttf and kept in
 // an atlas. The font faces are tried in order: a code point comes from the
 // first face that has it (Latin from the first, Chinese from a later one).
-// Face files are read through FileReader and kept in memory while open. A
+// Face files are opened through FileReader and read as glyphs need them. A
 // face that cannot be opened is one error line; text that no face draws is
 // not drawn.
 class GlyphCache {

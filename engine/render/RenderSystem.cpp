@@ -111,6 +111,16 @@ void RenderSystem::render() {
 
     if (window_) window_->present(frame_);
     ++frames_;
+    if (!afterFrame_.empty()) runAfterFrameTasks();
+}
+
+void RenderSystem::afterNextFrame(std::function<void()> task) { afterFrame_.push_back(std::move(task)); }
+
+// A task may queue another for the frame after.
+void RenderSystem::runAfterFrameTasks() {
+    std::vector<std::function<void()>> tasks;
+    tasks.swap(afterFrame_);
+    for (auto& task : tasks) task();
 }
 
 void RenderSystem::drawCamera(Camera& camera) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,6 +55,11 @@ public:
     void beginFrame() override;
     void render() override;
 
+    // Work that can wait until the player sees a frame (opening the sound
+    // device at start): runs once, right after the next frame is rendered
+    // and shown.
+    void afterNextFrame(std::function<void()> task);
+
     // Writes the last rendered frame; false (and an error line) on failure.
     bool saveScreenshot(const std::string& path) const;
     const Framebuffer& frame() const { return frame_; }
@@ -83,6 +89,7 @@ private:
     RenderSystem(int width, int height);
     void resizeTo(int width, int height);
     void drawCamera(Camera& camera);
+    void runAfterFrameTasks();
 
     EventPump events_;
     std::unique_ptr<Window> window_;
@@ -94,6 +101,7 @@ private:
     std::vector<Camera*> cameras_;
     std::vector<Sorted> sorted_;
     std::vector<Overlay*> overlays_;
+    std::vector<std::function<void()>> afterFrame_;
     uint64_t frames_ = 0;
 };
 

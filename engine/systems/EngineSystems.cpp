@@ -54,7 +54,13 @@ std::unique_ptr<EngineSystems> EngineSystems::create(Runtime& runtime, const Eng
     if (!s->openInput(options, error)) return nullptr;
 
     s->audio_ = std::make_unique<AudioSystem>();
-    if (s->render_->window()) s->audio_->openDevice();
+    if (s->render_->window()) {
+        // The first frame is on screen before the device opens, which can
+        // take a tenth of a second; sounds played until then wait for it.
+        AudioSystem* audio = s->audio_.get();
+        audio->expectDevice();
+        s->render_->afterNextFrame([audio] { audio->openDevice(); });
+    }
     s->audio_->loadSounds(options.contentDir);
     AnimationLibrary::instance().setContentDir(options.contentDir);
 
@@ -83,7 +89,8 @@ bool EngineSystems::openInput(const EngineSystemsOptions& options, std::string& 
     input_->loadBindings(options.contentDir);
     InputSystem* input = input_.get();
     render_->events().addListener([input](const SDL_Event& e) { input->handleEvent(e); });
-    if (render_->window()) input_->openGamepads();
+    // Finding the pads walks the devices; the first frame need not wait.
+    if (render_->window()) render_->afterNextFrame([input] { input->openGamepads(); });
     if (!options.inputFile) return true;
     timeline_ = std::make_unique<InputTimeline>(*input_);
     timeline_->setPointerInput(pointers_.get());

@@ -26,8 +26,8 @@ class SettingsStore;
 struct EngineSystemsOptions {
     // The content folder (project settings already loaded from it).
     std::string contentDir;
-    // Open a window (and the audio device and game pads); without a display
-    // rendering falls back to memory.
+    // Open a window, and the game pads and the audio device once its first
+    // frame is shown; without a display rendering falls back to memory.
     bool window = false;
     // With no window: draw frames into memory anyway (screenshots, tests
     // that read the screen). Otherwise a headless run draws nothing.

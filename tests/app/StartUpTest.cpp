@@ -1,11 +1,13 @@
 // What a player meets at start: the consent screen until the policy is
-// agreed to, and a quiet terminal, the log going to its file in the data
+// agreed to, a quiet terminal, the log going to its file in the data
 // folder (and to the terminal with --verbose) while the event stream keeps
-// every line.
+// every line, and in a window the first frame before the sound device.
 #include <sstream>
 #include <string>
 
 #include "tests/app/StickduelRun.h"
+#include "tests/support/PngImage.h"
+#include "tests/support/XServer.h"
 
 using namespace app_test;
 
@@ -65,4 +67,28 @@ TEST_F(StartUp, TheLogGoesToItsFileAndToTheTerminalOnlyWhenVerbose) {
     const Result verbose = run(args + " --verbose");
     ASSERT_EQ(verbose.status, 0);
     EXPECT_NE(verbose.out.find("isNewDay"), std::string::npos) << verbose.out;
+}
+
+// Under a private X server, or SDL's offscreen window where none can run.
+TEST_F(StartUp, AWindowShowsItsFirstFrameBeforeTheSoundDeviceOpens) {
+    sdtest::XServer x;
+    const bool xvfb = x.start().empty();
+    sdtest::ScopedEnv display("DISPLAY", xvfb ? x.display() : "");
+    sdtest::ScopedEnv driver("SDL_VIDEODRIVER", xvfb ? "x11" : "offscreen");
+    // An output that cannot open: its line in the log tells when it was tried.
+    sdtest::ScopedEnv audio("SDL_AUDIODRIVER", "no-such-driver");
+    const fs::path events = data / "events.jsonl";
+    const fs::path shot = data / "first.png";
+    const Result r = run("--scene Menu --frames 3 --screenshot '" + shot.string() + "' --at 1 --events '" +
+                         events.string() + "' " + dataArg());
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(scenesOf(events), "Menu");
+    const auto image = sdtest::readPng(shot);
+    ASSERT_TRUE(image) << "the first frame was drawn for the window";
+    EXPECT_EQ(image->width, 1280);
+    long deviceFrame = -1;
+    for (const auto& e : readEvents(events)) {
+        if (e["type"] == "log" && e["text"].get<std::string>().starts_with("no audio device")) deviceFrame = e["frame"];
+    }
+    EXPECT_EQ(deviceFrame, 1) << "the device is tried right after the first frame, and only once";
 }

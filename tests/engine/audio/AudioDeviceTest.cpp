@@ -30,16 +30,28 @@ class MixedOutput : public ::testing::Test {
 protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        ASSERT_TRUE(audio.openDevice());
-        Mix_SetPostMix(measureMix, nullptr);
         audio.addClip(sdtest::squareClip("hum", 1.0, true));
-        source = runtime.createObject("Speaker")->addComponent<engine::AudioSource>();
-        source->clip = "hum";
-        source->loop = true;
+        source = speaker("Speaker");
+        if (opensAtOnce_) {
+            ASSERT_TRUE(open());
+        }
     }
     void TearDown() override {
         Mix_SetPostMix(nullptr, nullptr);
         unsetenv("SDL_AUDIODRIVER");
+    }
+
+    bool open() {
+        if (!audio.openDevice()) return false;
+        Mix_SetPostMix(measureMix, nullptr);
+        return true;
+    }
+
+    engine::AudioSource* speaker(const char* name) {
+        auto* speaker = runtime.createObject(name)->addComponent<engine::AudioSource>();
+        speaker->clip = "hum";
+        speaker->loop = true;
+        return speaker;
     }
 
     // Peak of the mixes made from now on (waits for a few, bounded).
@@ -54,6 +66,13 @@ protected:
     engine::Runtime runtime;
     engine::AudioSystem audio;
     engine::AudioSource* source = nullptr;
+    bool opensAtOnce_ = true;
+};
+
+// The device opens after the window's first frame.
+class LateOutput : public MixedOutput {
+protected:
+    LateOutput() { opensAtOnce_ = false; }
 };
 
 TEST_F(MixedOutput, MasterVolumeZeroSilencesTheMix) {
@@ -94,6 +113,36 @@ TEST_F(MixedOutput, RecipesAreSynthesisedInTheBackgroundAndPlayAtOnce) {
     const engine::AudioSystem::ClipId music = audio.findClip("music");
     for (int waited = 0; !audio.hasSamples(music) && waited < 60000; waited += 10) SDL_Delay(10);
     EXPECT_TRUE(audio.hasSamples(music)) << "every clip is made once a device can play it";
+}
+
+TEST_F(LateOutput, VoicesPlayedWhileTheDeviceIsExpectedStartWhenItOpens) {
+    audio.expectDevice();
+    engine::AudioSource* paused = speaker("Paused");
+    engine::AudioSource* stopped = speaker("Stopped");
+    source->play();
+    paused->play();
+    paused->pause();
+    stopped->play();
+    stopped->stop();
+    ASSERT_TRUE(open());
+    EXPECT_GT(nextPeak(), 4000);
+    source->stop();
+    nextPeak();
+    EXPECT_EQ(nextPeak(), 0) << "the held voices stop on their channels; the paused and stopped ones stay silent";
+    paused->unPause();
+    nextPeak();
+    EXPECT_GT(nextPeak(), 4000);
+}
+
+TEST_F(LateOutput, VoicesAreHeldOnlyWhileTheDeviceIsExpected) {
+    source->play();
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    audio.expectDevice();
+    speaker("Held")->play();
+    EXPECT_FALSE(audio.openDevice());
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_TRUE(open());
+    EXPECT_EQ(nextPeak(), 0) << "nothing waited for a device that was not expected, or failed to open";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// Whole files through SDL's file access: exact bytes however long, and a
-// clear failure for what cannot be read.
+// Files through SDL's file access, whole or as streams: exact bytes
+// however long, and a clear failure for what cannot be read.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -36,6 +37,12 @@ TEST_F(FileReading, ReadsEveryByteOfShortEmptyAndLongFiles) {
         EXPECT_TRUE(FileReader::readBytes(path, raw, error)) << error;
         EXPECT_EQ(std::string(raw.begin(), raw.end()), bytes);
         EXPECT_TRUE(FileReader::exists(path));
+        SDL_RWops* stream = FileReader::openStream(path, error);
+        ASSERT_NE(stream, nullptr) << error;
+        std::string streamed(bytes.size(), '\0');
+        EXPECT_EQ(SDL_RWread(stream, streamed.data(), 1, streamed.size()), bytes.size());
+        EXPECT_EQ(streamed, bytes);
+        SDL_RWclose(stream);
     }
 }
 
@@ -46,6 +53,9 @@ TEST_F(FileReading, AMissingFileOrAFolderIsAFailureWithAReason) {
         EXPECT_FALSE(FileReader::readText(path, text, error)) << path;
         EXPECT_TRUE(text.empty()) << path;
         EXPECT_FALSE(error.empty()) << path;
+        std::string streamError;
+        EXPECT_EQ(FileReader::openStream(path, streamError), nullptr) << path;
+        EXPECT_FALSE(streamError.empty()) << path;
     }
     EXPECT_FALSE(FileReader::exists((dir_ / "missing.json").string()));
     EXPECT_TRUE(FileReader::exists(dir_.path().string()));
