@@ -1,6 +1,7 @@
 #include "engine/core/Runtime.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FrameSystem.h"
@@ -56,6 +57,7 @@ Runtime::~Runtime() {
 }
 
 void Runtime::destroyAll() {
+    dropPreparedScene();
     while (!roots_.empty()) endObject(roots_.back());
     for (auto& r : routines_) {
         if (r.handle) r.handle.destroy();
@@ -99,7 +101,7 @@ void Runtime::tick(double realDeltaSeconds) {
     runInvokes();
     runHookList(kLate);
     runDeferredDestroys();
-    runPendingLoad();
+    if (!runPendingLoad()) stepPreparedScene(kPreparedUnitsPerFrame);
     for (FrameSystem* s : systems_) s->render();
 }
 
@@ -465,7 +467,7 @@ bool Runtime::loadSceneNow(const std::string& name) {
         return false;
     }
     std::vector<GameObject*> incoming;
-    if (!sceneSource_->buildScene(*this, name, incoming)) {
+    if (!takePreparedScene(name, incoming) && !sceneSource_->buildScene(*this, name, incoming)) {
         if (!sceneName_.empty()) Log::error("scene '" + name + "' was not loaded; '" + sceneName_ + "' goes on");
         return false;
     }
@@ -477,11 +479,61 @@ bool Runtime::loadSceneNow(const std::string& name) {
     return true;
 }
 
-void Runtime::runPendingLoad() {
-    if (!pendingScene_) return;
+bool Runtime::runPendingLoad() {
+    if (!pendingScene_) return false;
     std::string name = std::move(*pendingScene_);
     pendingScene_.reset();
     loadSceneNow(name);
+    return true;
+}
+
+void Runtime::prepareScene(const std::string& name) {
+    if (prepared_ && preparedName_ == name) return;
+    dropPreparedScene();
+    if (!sceneSource_) return;
+    prepared_ = sceneSource_->startBuild(*this, name);
+    if (prepared_) preparedName_ = name;
+}
+
+void Runtime::stepPreparedScene(size_t units) {
+    if (!prepared_ || preparedReady_) return;
+    // New roots land among the running scene's; they stay out of it until
+    // the load swaps them in.
+    const size_t rootsBefore = roots_.size();
+    const bool finished = prepared_->step(units);
+    if (roots_.size() > rootsBefore) roots_.resize(rootsBefore);
+    if (!finished) return;
+    if (prepared_->failed()) {
+        dropPreparedScene();
+    } else {
+        preparedReady_ = true;
+    }
+}
+
+bool Runtime::takePreparedScene(const std::string& name, std::vector<GameObject*>& roots) {
+    if (!prepared_) return false;
+    if (preparedName_ != name) {
+        dropPreparedScene();
+        return false;
+    }
+    stepPreparedScene(SIZE_MAX);
+    if (!prepared_) return false;
+    roots = prepared_->roots();
+    roots_.insert(roots_.end(), roots.begin(), roots.end());
+    prepared_.reset();
+    preparedName_.clear();
+    preparedReady_ = false;
+    return true;
+}
+
+void Runtime::dropPreparedScene() {
+    // Nothing in a prepared scene has run, so ending it runs no hook.
+    if (prepared_) {
+        for (GameObject* go : prepared_->roots()) endObject(go);
+    }
+    prepared_.reset();
+    preparedName_.clear();
+    preparedReady_ = false;
 }
 
 // ---- routines ----
