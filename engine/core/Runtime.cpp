@@ -58,6 +58,7 @@ Runtime::~Runtime() {
 
 void Runtime::destroyAll() {
     dropPreparedScene();
+    releaseRetired(SIZE_MAX);
     while (!roots_.empty()) endObject(roots_.back());
     for (auto& r : routines_) {
         if (r.handle) r.handle.destroy();
@@ -101,7 +102,10 @@ void Runtime::tick(double realDeltaSeconds) {
     runInvokes();
     runHookList(kLate);
     runDeferredDestroys();
-    if (!runPendingLoad()) stepPreparedScene(kPreparedUnitsPerFrame);
+    if (!runPendingLoad()) {
+        stepPreparedScene(kPreparedUnitsPerFrame);
+        releaseRetired(kReleasedPerFrame);
+    }
     for (FrameSystem* s : systems_) s->render();
 }
 
@@ -457,8 +461,58 @@ void Runtime::unloadScene(const std::vector<GameObject*>& incoming) {
         if (!go->keepAcrossLoads_ && std::find(incoming.begin(), incoming.end(), go) == incoming.end())
             doomed.push_back(go);
     }
-    for (GameObject* go : doomed) endObject(go);
+    for (GameObject* go : doomed) {
+        if (neverWoke(*go)) {
+            retire(go);
+        } else {
+            endObject(go);
+        }
+    }
+    stopRetiredRoutines();
     for (FrameSystem* s : systems_) s->sceneUnloaded();
+}
+
+bool Runtime::neverWoke(const GameObject& root) {
+    if (root.activeInHierarchy_) return false;
+    for (const auto& c : root.components_) {
+        if (c->awoken_) return false;
+    }
+    for (const GameObject* child : root.transform().children()) {
+        if (!neverWoke(*child)) return false;
+    }
+    return true;
+}
+
+void Runtime::retire(GameObject* root) {
+    root->detachFromParent();
+    PoolVector<GameObject*> stack{root};
+    while (!stack.empty()) {
+        GameObject* go = stack.back();
+        stack.pop_back();
+        for (auto& c : go->components_) c->releaseSlot();
+        go->releaseSlot();
+        const size_t idx = go->storeIndex_;
+        retired_.push_back(std::move(objects_[idx]));
+        if (idx + 1 != objects_.size()) {
+            objects_[idx] = std::move(objects_.back());
+            objects_[idx]->storeIndex_ = idx;
+        }
+        objects_.pop_back();
+        for (GameObject* child : go->transform().children()) stack.push_back(child);
+    }
+}
+
+void Runtime::stopRetiredRoutines() {
+    // A routine can be started on a component that never woke. Unfinished
+    // routines' owners all exist; retired ones have no slot.
+    for (auto& e : routines_) {
+        if (!e.finished && e.owner->slot() == 0) stopRoutine({e.id});
+    }
+}
+
+void Runtime::releaseRetired(size_t count) {
+    // Children were retired after their parents: they are released first.
+    for (; count > 0 && !retired_.empty(); --count) retired_.pop_back();
 }
 
 bool Runtime::loadSceneNow(const std::string& name) {

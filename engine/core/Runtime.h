@@ -136,6 +136,10 @@ public:
     // Work units (objects built or references resolved) a frame gives to a
     // prepared scene: about a quarter of an ordinary frame's work.
     static constexpr size_t kPreparedUnitsPerFrame = 48;
+    // An unloaded scene's objects that never woke (the arenas not played)
+    // have no hook to run: they are taken out at once, their references
+    // read empty, and their memory is released this many a frame after.
+    static constexpr size_t kReleasedPerFrame = 96;
     const std::string& sceneName() const { return sceneName_; }
     // How many scenes have loaded so far: a cheap way to notice a new one.
     uint64_t sceneLoads() const { return sceneLoads_; }
@@ -185,6 +189,10 @@ private:
     // preparation is dropped when it is of another scene or failed).
     bool takePreparedScene(const std::string& name, std::vector<GameObject*>& roots);
     void dropPreparedScene();
+    static bool neverWoke(const GameObject& root);
+    void retire(GameObject* root);
+    void stopRetiredRoutines();
+    void releaseRetired(size_t count);
     void compactList(List list);
     void addToLists(Component& c);
     void removeFromLists(Component& c);
@@ -198,6 +206,7 @@ private:
     void forEachObject(F&& f, bool includeInactive) const;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<std::unique_ptr<GameObject>> retired_;
     PoolVector<GameObject*> roots_;
     std::vector<FrameSystem*> systems_;
     std::vector<Component*> lists_[3];
