@@ -1,6 +1,6 @@
 #include "engine/core/LoadContext.h"
 
-#include <algorithm>
+#include <cstdint>
 
 #include "engine/core/Runtime.h"
 
@@ -57,24 +57,26 @@ GameObject* LoadContext::findInScene(std::string_view name) const {
         while (!stack.empty()) {
             GameObject* go = stack.back();
             stack.pop_back();
-            sceneNames_.emplace_back(go->name(), go);
+            sceneNames_.try_emplace(go->name(), go);
             const auto& kids = go->transform().children();
             for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(*it);
         }
-        std::stable_sort(sceneNames_.begin(), sceneNames_.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
     }
-    const auto it = std::lower_bound(sceneNames_.begin(), sceneNames_.end(), name,
-                                     [](const auto& entry, std::string_view n) { return entry.first < n; });
-    return it != sceneNames_.end() && it->first == name ? it->second : nullptr;
+    const auto it = sceneNames_.find(name);
+    return it != sceneNames_.end() ? it->second : nullptr;
 }
 
-void LoadContext::runFixups() {
+void LoadContext::runFixups() { runSomeFixups(SIZE_MAX); }
+
+bool LoadContext::runSomeFixups(size_t count) {
     fixingUp_ = true;
-    for (size_t i = 0; i < fixups.size() && error.empty(); ++i) runFixup(fixups[i]);
+    for (; count > 0 && nextFixup_ < fixups.size() && error.empty(); --count) runFixup(fixups[nextFixup_++]);
+    if (nextFixup_ < fixups.size() && error.empty()) return false;
     fixups.clear();
+    nextFixup_ = 0;
     fixingUp_ = false;
     sceneNames_.clear();
+    return true;
 }
 
 }  // namespace engine

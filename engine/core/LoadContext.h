@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -58,6 +59,9 @@ struct LoadContext {
     void deferReference(const std::string& path, Assign assign);
     GameObject* resolve(const std::string& path) const;
     void runFixups();
+    // Runs up to count more of the queued fix-ups (a build spread over
+    // frames); true once all have run or one failed.
+    bool runSomeFixups(size_t count);
 
 private:
     // A bare name among the scene's roots: the first match depth first.
@@ -65,8 +69,9 @@ private:
     // the names are indexed once instead of searched for each reference.
     GameObject* findInScene(std::string_view name) const;
     void runFixup(const Fixup& fixup);
-    // Sorted by name, depth-first order among equal names.
-    mutable std::vector<std::pair<std::string_view, GameObject*>> sceneNames_;
+    // Each name's first object depth first.
+    mutable std::unordered_map<std::string_view, GameObject*> sceneNames_;
+    size_t nextFixup_ = 0;
     bool fixingUp_ = false;
 };
 

@@ -15,11 +15,15 @@ Object::Object() {
     generation_ = slots_[slot_].generation;
 }
 
-Object::~Object() {
+Object::~Object() { releaseSlot(); }
+
+void Object::releaseSlot() {
+    if (slot_ == 0) return;
     Slot& s = slots_[slot_];
     s.object = nullptr;
     ++s.generation;
     freeSlots_.push_back(slot_);
+    slot_ = 0;
 }
 
 }  // namespace engine

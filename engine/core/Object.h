@@ -28,6 +28,9 @@ public:
     static void* operator new(size_t, std::align_val_t) = delete;
 
     uint32_t slot() const { return slot_; }
+    // Makes every reference to this object read empty now, ahead of its
+    // deletion (the runtime deletes some ended objects a few per frame).
+    void releaseSlot();
     uint32_t generation() const { return generation_; }
     // Looks a slot up; nullptr when that object is gone. Inline: every weak
     // reference read on every hot path comes here.

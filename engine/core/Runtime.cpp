@@ -1,6 +1,7 @@
 #include "engine/core/Runtime.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FrameSystem.h"
@@ -56,6 +57,8 @@ Runtime::~Runtime() {
 }
 
 void Runtime::destroyAll() {
+    dropPreparedScene();
+    releaseRetired(SIZE_MAX);
     while (!roots_.empty()) endObject(roots_.back());
     for (auto& r : routines_) {
         if (r.handle) r.handle.destroy();
@@ -99,7 +102,10 @@ void Runtime::tick(double realDeltaSeconds) {
     runInvokes();
     runHookList(kLate);
     runDeferredDestroys();
-    runPendingLoad();
+    if (!runPendingLoad()) {
+        stepPreparedScene(kPreparedUnitsPerFrame);
+        releaseRetired(kReleasedPerFrame);
+    }
     for (FrameSystem* s : systems_) s->render();
 }
 
@@ -455,8 +461,58 @@ void Runtime::unloadScene(const std::vector<GameObject*>& incoming) {
         if (!go->keepAcrossLoads_ && std::find(incoming.begin(), incoming.end(), go) == incoming.end())
             doomed.push_back(go);
     }
-    for (GameObject* go : doomed) endObject(go);
+    for (GameObject* go : doomed) {
+        if (neverWoke(*go)) {
+            retire(go);
+        } else {
+            endObject(go);
+        }
+    }
+    stopRetiredRoutines();
     for (FrameSystem* s : systems_) s->sceneUnloaded();
+}
+
+bool Runtime::neverWoke(const GameObject& root) {
+    if (root.activeInHierarchy_) return false;
+    for (const auto& c : root.components_) {
+        if (c->awoken_) return false;
+    }
+    for (const GameObject* child : root.transform().children()) {
+        if (!neverWoke(*child)) return false;
+    }
+    return true;
+}
+
+void Runtime::retire(GameObject* root) {
+    root->detachFromParent();
+    PoolVector<GameObject*> stack{root};
+    while (!stack.empty()) {
+        GameObject* go = stack.back();
+        stack.pop_back();
+        for (auto& c : go->components_) c->releaseSlot();
+        go->releaseSlot();
+        const size_t idx = go->storeIndex_;
+        retired_.push_back(std::move(objects_[idx]));
+        if (idx + 1 != objects_.size()) {
+            objects_[idx] = std::move(objects_.back());
+            objects_[idx]->storeIndex_ = idx;
+        }
+        objects_.pop_back();
+        for (GameObject* child : go->transform().children()) stack.push_back(child);
+    }
+}
+
+void Runtime::stopRetiredRoutines() {
+    // A routine can be started on a component that never woke. Unfinished
+    // routines' owners all exist; retired ones have no slot.
+    for (auto& e : routines_) {
+        if (!e.finished && e.owner->slot() == 0) stopRoutine({e.id});
+    }
+}
+
+void Runtime::releaseRetired(size_t count) {
+    // Children were retired after their parents: they are released first.
+    for (; count > 0 && !retired_.empty(); --count) retired_.pop_back();
 }
 
 bool Runtime::loadSceneNow(const std::string& name) {
@@ -465,7 +521,7 @@ bool Runtime::loadSceneNow(const std::string& name) {
         return false;
     }
     std::vector<GameObject*> incoming;
-    if (!sceneSource_->buildScene(*this, name, incoming)) {
+    if (!takePreparedScene(name, incoming) && !sceneSource_->buildScene(*this, name, incoming)) {
         if (!sceneName_.empty()) Log::error("scene '" + name + "' was not loaded; '" + sceneName_ + "' goes on");
         return false;
     }
@@ -477,11 +533,61 @@ bool Runtime::loadSceneNow(const std::string& name) {
     return true;
 }
 
-void Runtime::runPendingLoad() {
-    if (!pendingScene_) return;
+bool Runtime::runPendingLoad() {
+    if (!pendingScene_) return false;
     std::string name = std::move(*pendingScene_);
     pendingScene_.reset();
     loadSceneNow(name);
+    return true;
+}
+
+void Runtime::prepareScene(const std::string& name) {
+    if (prepared_ && preparedName_ == name) return;
+    dropPreparedScene();
+    if (!sceneSource_) return;
+    prepared_ = sceneSource_->startBuild(*this, name);
+    if (prepared_) preparedName_ = name;
+}
+
+void Runtime::stepPreparedScene(size_t units) {
+    if (!prepared_ || preparedReady_) return;
+    // New roots land among the running scene's; they stay out of it until
+    // the load swaps them in.
+    const size_t rootsBefore = roots_.size();
+    const bool finished = prepared_->step(units);
+    if (roots_.size() > rootsBefore) roots_.resize(rootsBefore);
+    if (!finished) return;
+    if (prepared_->failed()) {
+        dropPreparedScene();
+    } else {
+        preparedReady_ = true;
+    }
+}
+
+bool Runtime::takePreparedScene(const std::string& name, std::vector<GameObject*>& roots) {
+    if (!prepared_) return false;
+    if (preparedName_ != name) {
+        dropPreparedScene();
+        return false;
+    }
+    stepPreparedScene(SIZE_MAX);
+    if (!prepared_) return false;
+    roots = prepared_->roots();
+    roots_.insert(roots_.end(), roots.begin(), roots.end());
+    prepared_.reset();
+    preparedName_.clear();
+    preparedReady_ = false;
+    return true;
+}
+
+void Runtime::dropPreparedScene() {
+    // Nothing in a prepared scene has run, so ending it runs no hook.
+    if (prepared_) {
+        for (GameObject* go : prepared_->roots()) endObject(go);
+    }
+    prepared_.reset();
+    preparedName_.clear();
+    preparedReady_ = false;
 }
 
 // ---- routines ----

@@ -15,6 +15,23 @@ namespace engine {
 class FrameSystem;
 struct ComponentType;
 
+// A scene built a little at a time beside the running one (see
+// Runtime::prepareScene): its objects are created unbuilt, outside the
+// runtime's roots, so nothing finds, draws or simulates them until the
+// runtime swaps them in.
+class SceneBuild {
+public:
+    virtual ~SceneBuild() = default;
+    // Does about `units` more work (one unit: an object built or a reference
+    // resolved; whole root trees are built at once). True once the build is
+    // finished, successfully or not.
+    virtual bool step(size_t units) = 0;
+    // True when the build failed; it has then ended whatever it had built.
+    virtual bool failed() const = 0;
+    // The root objects built so far, in scene order.
+    virtual const std::vector<GameObject*>& roots() const = 0;
+};
+
 // Builds a scene's objects by name; implemented by the content loader.
 class SceneSource {
 public:
@@ -25,6 +42,14 @@ public:
     // (with an error logged and nothing left behind) when the scene does
     // not exist or is bad.
     virtual bool buildScene(Runtime& runtime, const std::string& name, std::vector<GameObject*>& roots) = 0;
+    // Starts building the named scene in steps; nullptr when this source
+    // cannot (the scene is then built whole when it loads, which reports
+    // any problem).
+    virtual std::unique_ptr<SceneBuild> startBuild(Runtime& runtime, const std::string& name) {
+        (void)runtime;
+        (void)name;
+        return nullptr;
+    }
     // Scene name at a build index, or empty when out of range.
     virtual std::string sceneAt(int buildIndex) const = 0;
     virtual int buildIndexOf(const std::string& name) const = 0;
@@ -98,6 +123,23 @@ public:
     // Loads right away (start-up and tests); false when the scene could not
     // be built.
     bool loadSceneNow(const std::string& name);
+    // Starts building the named scene in the background, a slice at the
+    // end of each frame (step 7), so that its later load only swaps it in
+    // (wakes it and ends the old scene) instead of building ~1,000 objects
+    // in one frame. Nothing runs in the prepared objects until that load,
+    // and the load itself behaves exactly as an unprepared one. Preparing
+    // another scene, loading another scene or a failed build drops it.
+    void prepareScene(const std::string& name);
+    // The scene being prepared, or empty; whether its build is complete.
+    const std::string& preparedScene() const { return preparedName_; }
+    bool preparedSceneReady() const { return preparedReady_; }
+    // Work units (objects built or references resolved) a frame gives to a
+    // prepared scene: about a quarter of an ordinary frame's work.
+    static constexpr size_t kPreparedUnitsPerFrame = 48;
+    // An unloaded scene's objects that never woke (the arenas not played)
+    // have no hook to run: they are taken out at once, their references
+    // read empty, and their memory is released this many a frame after.
+    static constexpr size_t kReleasedPerFrame = 96;
     const std::string& sceneName() const { return sceneName_; }
     // How many scenes have loaded so far: a cheap way to notice a new one.
     uint64_t sceneLoads() const { return sceneLoads_; }
@@ -141,7 +183,16 @@ private:
     void runRoutines();
     void runInvokes();
     void runDeferredDestroys();
-    void runPendingLoad();
+    bool runPendingLoad();
+    void stepPreparedScene(size_t units);
+    // The prepared roots of `name` when they are complete, else none (the
+    // preparation is dropped when it is of another scene or failed).
+    bool takePreparedScene(const std::string& name, std::vector<GameObject*>& roots);
+    void dropPreparedScene();
+    static bool neverWoke(const GameObject& root);
+    void retire(GameObject* root);
+    void stopRetiredRoutines();
+    void releaseRetired(size_t count);
     void compactList(List list);
     void addToLists(Component& c);
     void removeFromLists(Component& c);
@@ -155,6 +206,7 @@ private:
     void forEachObject(F&& f, bool includeInactive) const;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<std::unique_ptr<GameObject>> retired_;
     PoolVector<GameObject*> roots_;
     std::vector<FrameSystem*> systems_;
     std::vector<Component*> lists_[3];
@@ -172,6 +224,9 @@ private:
     std::string sceneName_;
     uint64_t sceneLoads_ = 0;
     std::optional<std::string> pendingScene_;
+    std::unique_ptr<SceneBuild> prepared_;
+    std::string preparedName_;
+    bool preparedReady_ = false;
     std::vector<std::function<void(const std::string&)>> sceneLoadedListeners_;
     friend class GameObject;
 };

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ProjectSettings.h"
 #include "engine/data/ObjectBuilder.h"
+#include "engine/data/StagedSceneBuild.h"
 #include "engine/data/BlueprintCompiler.h"
 #include "engine/platform/FileReader.h"
 
@@ -284,6 +285,13 @@ bool Content::buildScene(Runtime& runtime, const std::string& name, std::vector<
         return false;
     }
     return true;
+}
+
+std::unique_ptr<SceneBuild> Content::startBuild(Runtime& runtime, const std::string& name) {
+    std::string error;
+    const std::vector<ObjectBlueprint>* blueprints = compiledScene(name, error);
+    if (!blueprints) return nullptr;
+    return std::make_unique<StagedSceneBuild>(runtime, *this, *blueprints);
 }
 
 GameObject* Content::instantiate(Runtime& runtime, const Template& source, Vec2 position, float rotation,

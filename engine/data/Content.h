@@ -39,6 +39,8 @@ public:
 
     // SceneSource
     bool buildScene(Runtime& runtime, const std::string& name, std::vector<GameObject*>& roots) override;
+    // Compiles the scene now if it is new (nullptr when it cannot be).
+    std::unique_ptr<SceneBuild> startBuild(Runtime& runtime, const std::string& name) override;
     std::string sceneAt(int buildIndex) const override;
     int buildIndexOf(const std::string& name) const override;
 

@@ -44,18 +44,25 @@ GameObject* ObjectBuilder::buildNode(const ObjectBlueprint& blueprint, GameObjec
     return go;
 }
 
-bool ObjectBuilder::buildScene(const std::vector<ObjectBlueprint>& roots, LoadContext& ctx,
-                               std::vector<GameObject*>& built) {
+void ObjectBuilder::beginScene(LoadContext& ctx, const std::vector<GameObject*>& built) {
     ctx.runtime = &runtime_;
     ctx.templates = &templates_;
     ctx.root = nullptr;
     ctx.sceneRoots = &built;
+}
+
+GameObject* ObjectBuilder::buildRoot(const ObjectBlueprint& blueprint, LoadContext& ctx) {
+    std::string path = blueprint.name;
+    return buildNode(blueprint, nullptr, path, ctx);
+}
+
+bool ObjectBuilder::buildScene(const std::vector<ObjectBlueprint>& roots, LoadContext& ctx,
+                               std::vector<GameObject*>& built) {
+    beginScene(ctx, built);
     const size_t first = built.size();
-    std::string path;
     for (const ObjectBlueprint& blueprint : roots) {
         if (!ctx.error.empty()) break;
-        path = blueprint.name;
-        built.push_back(buildNode(blueprint, nullptr, path, ctx));
+        built.push_back(buildRoot(blueprint, ctx));
     }
     if (ctx.error.empty()) ctx.runFixups();
     ctx.sceneRoots = nullptr;

@@ -24,6 +24,11 @@ public:
     // the running one never points into it. False with ctx.error set, and
     // nothing left behind, on failure.
     bool buildScene(const std::vector<ObjectBlueprint>& roots, LoadContext& ctx, std::vector<GameObject*>& built);
+    // buildScene in steps (a scene built over several frames): beginScene,
+    // then buildRoot for each root in order, then ctx's fix-ups. Scene
+    // paths resolve among `built`, which must outlive the fix-ups.
+    void beginScene(LoadContext& ctx, const std::vector<GameObject*>& built);
+    GameObject* buildRoot(const ObjectBlueprint& blueprint, LoadContext& ctx);
     // Builds one tree (a template clone) at a pose under parent.
     GameObject* buildTree(const ObjectBlueprint& root, GameObject* parent, Vec2 position, float rotation, LoadContext& ctx,
                           bool runHooks = true);

@@ -275,6 +275,9 @@ void twoPlayerGameManagement::roundLost(const Side& loser, const Side& winner) {
     showScore(kPlayer2);
     if (score.read() >= kWinsForMatch) invoke(winner.winnerOperation, kWinnerDelay);
     this->*loser.died = true;
+    // Whether the next round or a new match follows, it is this scene again:
+    // built while the panel shows, so the round starts without a long frame.
+    engine::Runtime::current().prepareScene(DuelScenes::Game);
     engine::EventStream::emit("round",
                               engine::FieldValue::record({{"winner", fighterName(winner)},
                                                           {"Player1Score", scoreOrNull(StoredSettings::Player1Score)},

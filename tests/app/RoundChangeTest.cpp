@@ -1,0 +1,58 @@
+#include "tests/app/StickduelRun.h"
+
+#include <algorithm>
+
+using namespace app_test;
+
+namespace {
+using RoundChange = StickduelTest;
+
+struct Frames {
+    long roundOver = -1;
+    long nextScene = -1;
+    long nextArena = -1;
+};
+
+// When the first round ends, and when the next round's scene and arena come.
+Frames firstRoundChange(const fs::path& events) {
+    Frames f;
+    std::ifstream in(events);
+    std::string line;
+    while (std::getline(in, line)) {
+        const auto j = nlohmann::json::parse(line);
+        const long frame = j["frame"].get<long>();
+        if (j["type"] == "round" && f.roundOver < 0) f.roundOver = frame;
+        if (f.roundOver < 0) continue;
+        if (j["type"] == "scene" && f.nextScene < 0) f.nextScene = frame;
+        if (j["type"] == "arena" && f.nextArena < 0) f.nextArena = frame;
+    }
+    return f;
+}
+
+long objectsAt(const nlohmann::json& dump, const std::string& path) {
+    return std::count_if(dump["objects"].begin(), dump["objects"].end(),
+                         [&](const nlohmann::json& o) { return o["path"] == path; });
+}
+}  // namespace
+
+// The next round's scene is built while the round's panel shows; until it
+// starts, the running round's objects are the only ones there.
+TEST_F(RoundChange, TheNextRoundIsUnseenUntilItStartsWithItsArena) {
+    const fs::path events = data / "events.jsonl";
+    Result r = run("--headless --autoplay --rounds 2 --seed 11 --events '" + events.string() + "' " + dataArg());
+    ASSERT_EQ(r.status, 0) << r.out;
+    const Frames f = firstRoundChange(events);
+    ASSERT_GT(f.roundOver, 0);
+    ASSERT_GT(f.nextScene, f.roundOver + 30) << "the panel shows for a while";
+    EXPECT_EQ(f.nextArena, f.nextScene) << "the arena is picked as the round's scene loads";
+
+    const fs::path state = data / "state.json";
+    fs::remove_all(data / "settings.db");
+    r = run("--headless --autoplay --seed 11 --frames " + std::to_string(f.nextScene - 1) + " --dump-state '" +
+            state.string() + "' " + dataArg());
+    ASSERT_EQ(r.status, 0) << r.out;
+    std::ifstream s(state);
+    const auto dump = nlohmann::json::parse(s);
+    for (const char* path : {"GameManagement", "Player1", "Bot", "BasicPlatforms", "PanelsCanvas"})
+        EXPECT_EQ(objectsAt(dump, path), 1) << path;
+}

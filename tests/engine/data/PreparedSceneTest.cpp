@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/data/Content.h"
+#include "engine/data/StateDump.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Counts its hooks, so a test can tell that nothing in a prepared scene ran.
+struct Watched : Component {
+    static inline int awakes = 0;
+    static inline int destroys = 0;
+    Ref<GameObject> target;
+    void awake() override { ++awakes; }
+    void onDestroy() override { ++destroys; }
+};
+const auto reg = registerComponent<Watched>("Watched").field("target", &Watched::target);
+
+constexpr double kFrame = 1.0 / 60.0;
+
+// A scene of `arenas` inactive arenas of `blocks` objects each, beside a
+// watched fighter whose reference crosses the scene.
+std::string arenaScene(int arenas, int blocks) {
+    std::string s = R"({"objects": [{"name": "Fighter", "components": [{"type": "Watched", "target": "Arena0/Block0"}]})";
+    for (int a = 0; a < arenas; ++a) {
+        s += R"(, {"name": "Arena)" + std::to_string(a) + R"(", "active": )" + (a == 0 ? "true" : "false") +
+             R"(, "children": [)";
+        for (int b = 0; b < blocks; ++b) {
+            s += std::string(b ? ", " : "") + R"({"name": "Block)" + std::to_string(b) +
+                 R"(", "components": [{"type": "Watched", "target": "/Fighter"}]})";
+        }
+        s += "]}";
+    }
+    return s + "]}";
+}
+
+class PreparedScene : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("sd-prepared-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir / "scenes");
+        fs::create_directories(dir / "templates");
+        write("project.json", R"({"buildList": ["Menu", "Game"]})");
+        write("scenes/Menu.json", R"({"objects": [{"name": "MenuRoot", "components": [{"type": "Watched"}]}]})");
+        write("scenes/Game.json", arenaScene(6, 20));
+        write("scenes/Bad.json", R"({"objects": [{"name": "B", "components": [{"type": "Watched", "target": "Nowhere"}]}]})");
+        Log::setEcho(false);
+        content = std::make_unique<Content>(dir);
+        std::string error;
+        ASSERT_TRUE(content->loadProject(error)) << error;
+        runtime = std::make_unique<Runtime>();
+        runtime->setSceneSource(content.get());
+        ASSERT_TRUE(runtime->loadSceneNow("Menu"));
+        Watched::awakes = Watched::destroys = 0;
+    }
+    void TearDown() override {
+        runtime.reset();
+        Log::setEcho(true);
+        fs::remove_all(dir);
+    }
+    void write(const std::string& rel, const std::string& text) { std::ofstream(dir / rel) << text; }
+    int framesUntilReady() {
+        int frames = 0;
+        while (!runtime->preparedSceneReady() && !runtime->preparedScene().empty() && frames < 1000) {
+            runtime->tick(kFrame);
+            ++frames;
+        }
+        return frames;
+    }
+    // The state dump without the clock, which differs between the runs.
+    nlohmann::json objects() { return dumpState(*runtime)["objects"]; }
+
+    fs::path dir;
+    std::unique_ptr<Content> content;
+    std::unique_ptr<Runtime> runtime;
+};
+
+}  // namespace
+
+TEST_F(PreparedScene, IsBuiltOverSeveralFramesUnseenAndLoadsAsAWholeBuildDoes) {
+    const size_t menuObjects = runtime->objectCount();
+    runtime->prepareScene("Game");
+    const int frames = framesUntilReady();
+    EXPECT_GT(frames, 2) << "121 objects and their references take more than one frame's share";
+    EXPECT_EQ(runtime->preparedScene(), "Game");
+    EXPECT_EQ(runtime->find("Fighter", true), nullptr) << "a prepared object is not in the running scene";
+    EXPECT_EQ(runtime->roots().size(), 1u);
+    EXPECT_EQ(Watched::awakes, 0) << "no hook runs in a prepared scene";
+    EXPECT_GT(runtime->objectCount(), menuObjects);
+
+    runtime->loadScene("Game");
+    runtime->tick(kFrame);
+    EXPECT_EQ(runtime->sceneName(), "Game");
+    EXPECT_TRUE(runtime->preparedScene().empty());
+    EXPECT_EQ(Watched::destroys, 1) << "the menu ended";
+    const nlohmann::json prepared = objects();
+    const int preparedAwakes = Watched::awakes;
+
+    runtime->loadScene("Game");
+    runtime->tick(kFrame);
+    EXPECT_EQ(objects(), prepared) << "the same objects, fields and references as a build in one go";
+    EXPECT_EQ(Watched::awakes, 2 * preparedAwakes);
+    auto* fighter = runtime->find("Fighter")->getComponent<Watched>();
+    EXPECT_EQ(fighter->target.get(), runtime->find("Arena0/Block0"));
+}
+
+TEST_F(PreparedScene, IsDroppedWithoutHooksWhenAnotherSceneLoadsOrItsBuildFails) {
+    const struct {
+        const char* prepared;
+        const char* loaded;
+        bool loads;
+    } cases[] = {{"Game", "Menu", true}, {"Bad", "Bad", false}, {"Nowhere", "Nowhere", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.prepared);
+        Watched::awakes = Watched::destroys = 0;
+        const size_t before = runtime->objectCount();
+        runtime->prepareScene(c.prepared);
+        framesUntilReady();
+        runtime->loadScene(c.loaded);
+        runtime->tick(kFrame);
+        EXPECT_EQ(runtime->sceneName(), "Menu") << "a bad scene leaves the running one going";
+        EXPECT_TRUE(runtime->preparedScene().empty());
+        EXPECT_EQ(Watched::awakes, c.loads ? 1 : 0);
+        EXPECT_EQ(Watched::destroys, c.loads ? 1 : 0) << "only the old menu ends with a hook";
+        EXPECT_EQ(runtime->objectCount(), before);
+    }
+}
+
+TEST_F(PreparedScene, AnUnloadedSceneThatNeverWokeReadsEmptyAtOnceAndIsReleasedLater) {
+    ASSERT_TRUE(runtime->loadSceneNow("Game"));
+    Ref<GameObject> idleBlock = runtime->find("Arena3/Block7", true);
+    Ref<Watched> idleWatch = idleBlock->getComponent<Watched>();
+    ASSERT_TRUE(idleBlock);
+    // A routine on a component that never woke still ends with it.
+    RoutineHandle routine = idleWatch->startRoutine([]() -> Routine {
+        for (;;) co_await NextFrame();
+    }());
+    ASSERT_TRUE(runtime->isRunning(routine));
+    Watched::destroys = 0;
+    runtime->loadScene("Menu");
+    runtime->tick(kFrame);
+    EXPECT_FALSE(idleBlock) << "references read empty from the unload on";
+    EXPECT_FALSE(idleWatch);
+    EXPECT_FALSE(runtime->isRunning(routine));
+    EXPECT_EQ(Watched::destroys, 21) << "only the woken fighter and arena end with hooks";
+    EXPECT_EQ(runtime->find("Arena3", true), nullptr);
+}
