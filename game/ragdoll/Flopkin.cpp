@@ -4,10 +4,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/ComponentRegistry.h"
-#include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/ragdoll/FlopkinController.h"
-#include "game/ragdoll/OwnShapes.h"
 
 namespace Flopkins {
 
@@ -59,10 +57,6 @@ float massOf(const RagdollLimb& limb) {
 
 void Flopkin::awake() {
     if (!controller) controller = getComponent<FlopkinController>();
-    for (const engine::Ref<wallControl>& sensor : {rStickControl, lStickControl}) {
-        engine::Collider2D* shape = sensor ? sensor->getComponent<engine::Collider2D>() : nullptr;
-        if (shape) ignoreOwnShapes(*shape, gameObject());
-    }
     Initialize();
 }
 

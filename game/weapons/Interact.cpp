@@ -17,7 +17,6 @@
 #include "game/common/StoredSettings.h"
 #include "game/common/Tags.h"
 #include "game/health/PlayerHealth.h"
-#include "game/ragdoll/OwnShapes.h"
 #include "game/ragdoll/RagdollLimb.h"
 #include "game/ragdoll/RotationFlipper.h"
 #include "game/weapons/Equipable.h"
@@ -61,11 +60,6 @@ engine::Key keyOfFighter(std::string_view fighterName) {
 }
 
 }  // namespace
-
-void Interact::awake() {
-    engine::Collider2D* sensor = getComponent<engine::Collider2D>();
-    if (sensor && root) ignoreOwnShapes(*sensor, *root);
-}
 
 void Interact::start() {
     engine::GameObject* self = fighter();

@@ -52,7 +52,6 @@ public:
 
     engine::GameObject* heldItem() const override { return currentInteractable.get(); }
 
-    void awake() override;
     void start() override;
     void update() override;
     void onTriggerEnter2D(engine::Collider2D& other) override;
