@@ -517,6 +517,10 @@ void World2D::raycastFan(Vec2 origin, std::span<const FanRay2D> rays, LayerMask 
     fan_.cast(*this, world_->GetContactManager().m_broadPhase, origin, rays, mask, startInColliders, hits);
 }
 
+void World2D::linecasts(std::span<const Segment2D> segments, LayerMask mask, std::span<RaycastHit2D> hits) {
+    fan_.castSegments(*this, world_->GetContactManager().m_broadPhase, segments, mask, startInColliders, hits);
+}
+
 void World2D::overlapCircle(Vec2 center, float radius, LayerMask mask, std::vector<Collider2D*>& out,
                             bool firstOnly) {
     struct Overlap final : b2QueryCallback {

@@ -143,35 +143,60 @@ void ParticleSystem::update() {
 }
 
 void ParticleSystem::simulate(float dt) {
-    const Vec2 gravity = ProjectSettings::current().gravity * finiteOr(gravityModifier, 0.0f);
-    const CollisionQuery& query = collisionQuery();
-    const bool collide = collision && query;
-    strikes_.clear();
-    for (size_t i = 0; i < particles_.size();) {
-        Particle& p = particles_[i];
-        p.age += dt;
-        bool alive = p.age < p.lifetime;
-        if (alive) {
-            p.velocity += gravity * dt;
-            const Vec2 next = p.position + p.velocity * dt;
-            Vec2 hit;
-            GameObject* struck = collide ? query(p.position, next, collidesWith, hit) : nullptr;
-            if (struck) {
-                strikes_.push_back({struck, hit});
-                alive = false;
-            }
-            p.position = next;
-        }
-        if (alive) {
-            ++i;
-        } else {
-            p = particles_.back();
-            particles_.pop_back();
-        }
-    }
+    advance(dt);
+    findStrikes();
+    settle();
     // Objects are destroyed only at the end of the frame, so each struck
     // one is still there.
     for (const Strike& s : strikes_) onParticleStrike.invoke(*s.object, s.point);
+}
+
+void ParticleSystem::advance(float dt) {
+    const Vec2 gravity = ProjectSettings::current().gravity * finiteOr(gravityModifier, 0.0f);
+    pathOf_.clear();
+    paths_.clear();
+    for (Particle& p : particles_) {
+        p.age += dt;
+        if (!(p.age < p.lifetime)) {
+            pathOf_.push_back(kNoPath);
+            continue;
+        }
+        p.velocity += gravity * dt;
+        pathOf_.push_back(uint32_t(paths_.size()));
+        paths_.push_back({p.position, p.position + p.velocity * dt});
+    }
+}
+
+// One query for the whole frame: the steps of a burst lie close together,
+// so they share one walk of the physics tree.
+void ParticleSystem::findStrikes() {
+    hits_.assign(paths_.size(), CollisionHit{});
+    const CollisionQuery& query = collisionQuery();
+    if (collision && query && !paths_.empty()) query(paths_, collidesWith, hits_);
+}
+
+void ParticleSystem::settle() {
+    strikes_.clear();
+    for (size_t i = 0; i < particles_.size();) {
+        const uint32_t path = pathOf_[i];
+        bool alive = path != kNoPath;
+        if (alive) {
+            const CollisionHit& hit = hits_[path];
+            if (hit.object) {
+                strikes_.push_back({hit.object, hit.point});
+                alive = false;
+            }
+            particles_[i].position = paths_[path].end;
+        }
+        if (alive) {
+            ++i;
+            continue;
+        }
+        particles_[i] = particles_.back();
+        particles_.pop_back();
+        pathOf_[i] = pathOf_.back();
+        pathOf_.pop_back();
+    }
 }
 
 void ParticleSystem::draw(Painter& painter, const Affine2& worldToPixels) {
