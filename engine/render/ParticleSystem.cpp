@@ -142,51 +142,68 @@ void ParticleSystem::update() {
     }
 }
 
+// The step of each particle this frame (by index into paths, kNoPath for
+// one whose life is over) and what each step ran into. Systems step one
+// after another on the frame's thread, so one set of lists serves them all
+// and keeps its capacity: a new system allocates nothing to step.
+struct ParticleSystem::Steps {
+    static constexpr uint32_t kNoPath = ~0u;
+    std::vector<uint32_t> pathOf;
+    std::vector<Segment2D> paths;
+    std::vector<CollisionHit> hits;
+
+    static Steps& shared() {
+        static Steps steps;
+        return steps;
+    }
+};
+
 void ParticleSystem::simulate(float dt) {
-    advance(dt);
-    findStrikes();
-    settle();
+    Steps& steps = Steps::shared();
+    advance(dt, steps);
+    findStrikes(steps);
+    settle(steps);
     // Objects are destroyed only at the end of the frame, so each struck
     // one is still there.
     for (const Strike& s : strikes_) onParticleStrike.invoke(*s.object, s.point);
 }
 
-void ParticleSystem::advance(float dt) {
+void ParticleSystem::advance(float dt, Steps& steps) {
     const Vec2 gravity = ProjectSettings::current().gravity * finiteOr(gravityModifier, 0.0f);
-    pathOf_.clear();
-    paths_.clear();
+    steps.pathOf.clear();
+    steps.paths.clear();
     for (Particle& p : particles_) {
         p.age += dt;
         if (!(p.age < p.lifetime)) {
-            pathOf_.push_back(kNoPath);
+            steps.pathOf.push_back(Steps::kNoPath);
             continue;
         }
         p.velocity += gravity * dt;
-        pathOf_.push_back(uint32_t(paths_.size()));
-        paths_.push_back({p.position, p.position + p.velocity * dt});
+        steps.pathOf.push_back(uint32_t(steps.paths.size()));
+        steps.paths.push_back({p.position, p.position + p.velocity * dt});
     }
 }
 
 // One query for the whole frame: the steps of a burst lie close together,
 // so they share one walk of the physics tree.
-void ParticleSystem::findStrikes() {
-    hits_.assign(paths_.size(), CollisionHit{});
+void ParticleSystem::findStrikes(Steps& steps) const {
+    steps.hits.assign(steps.paths.size(), CollisionHit{});
     const CollisionQuery& query = collisionQuery();
-    if (collision && query && !paths_.empty()) query(paths_, collidesWith, hits_);
+    if (collision && query && !steps.paths.empty()) query(steps.paths, collidesWith, steps.hits);
 }
 
-void ParticleSystem::settle() {
+void ParticleSystem::settle(Steps& steps) {
     strikes_.clear();
     for (size_t i = 0; i < particles_.size();) {
-        const uint32_t path = pathOf_[i];
-        bool alive = path != kNoPath;
+        const uint32_t path = steps.pathOf[i];
+        bool alive = path != Steps::kNoPath;
         if (alive) {
-            const CollisionHit& hit = hits_[path];
+            const CollisionHit& hit = steps.hits[path];
             if (hit.object) {
                 strikes_.push_back({hit.object, hit.point});
                 alive = false;
             }
-            particles_[i].position = paths_[path].end;
+            particles_[i].position = steps.paths[path].end;
         }
         if (alive) {
             ++i;
@@ -194,8 +211,8 @@ void ParticleSystem::settle() {
         }
         particles_[i] = particles_.back();
         particles_.pop_back();
-        pathOf_[i] = pathOf_.back();
-        pathOf_.pop_back();
+        steps.pathOf[i] = steps.pathOf.back();
+        steps.pathOf.pop_back();
     }
 }
 

@@ -102,20 +102,16 @@ private:
     float random01();
     void emitOne();
     void simulate(float dt);
+    // One frame's steps of a system's particles; defined with simulate.
+    struct Steps;
     // Ages every particle and lays out the step of each one still alive.
-    void advance(float dt);
-    void findStrikes();
+    void advance(float dt, Steps& steps);
+    void findStrikes(Steps& steps) const;
     // Moves the particles along their steps and drops the ended ones, in
     // the order the strikes are told.
-    void settle();
+    void settle(Steps& steps);
 
-    static constexpr uint32_t kNoPath = ~0u;
     std::vector<Particle> particles_;
-    // The step of each particle this frame (by index into paths_, kNoPath
-    // for one whose life is over), and what each step ran into.
-    std::vector<uint32_t> pathOf_;
-    std::vector<Segment2D> paths_;
-    std::vector<CollisionHit> hits_;
     struct Strike {
         GameObject* object;
         Vec2 point;
