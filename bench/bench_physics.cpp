@@ -3,7 +3,9 @@
 // the engine and straight in Box2D, in the same run. The engine's step
 // includes the transform sync, the write-back and the contact events.
 // "allocs/step" counts heap allocations per step once the scene is warm;
-// "contacts" and "awake" show both scenes do the same work.
+// "contacts" and "awake" show both scenes do the same work. Also: a frame
+// of a particle burst's steps by a fighter's feet, cast one by one and all
+// together.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -17,6 +19,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MathUtil.h"
 #include "engine/core/ProjectSettings.h"
+#include "engine/core/Segment2D.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -273,5 +276,41 @@ void BM_DuelStepBox2D(benchmark::State& state) { runDuel<Box2DDuel>(state); }
 
 BENCHMARK(BM_DuelStepBox2D)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DuelStepEngine)->Unit(benchmark::kMicrosecond);
+
+// Twelve particles of a burst by the first fighter's knees, each stepping a
+// frame's way down and out; some reach the floor.
+std::vector<Segment2D> burstSteps() {
+    std::vector<Segment2D> steps;
+    const Vec2 knees = kFighters[0] + Vec2{0.0f, 0.35f};
+    for (int i = 0; i < 12; ++i) {
+        const float a = float(i) * 0.52f;
+        const Vec2 start = knees + Vec2{std::cos(a), std::sin(a)} * 0.3f;
+        steps.push_back({start, start + Vec2{std::cos(a) * 0.2f, -0.15f - 0.05f * float(i % 4)}});
+    }
+    return steps;
+}
+
+// Range 0: each step its own line cast; 1: all steps in one Physics2D::linecasts.
+void BM_ParticleSteps(benchmark::State& state) {
+    Log::setEcho(false);
+    ProjectSettings::current().gravity = {0.0f, -9.81f};
+    EngineDuel duel;
+    for (int i = 0; i < kWarmSteps; ++i) duel.step();
+    const std::vector<Segment2D> steps = burstSteps();
+    std::vector<RaycastHit2D> hits(steps.size());
+    const LayerMask scenery{1u};  // the arena's blocks, on the default layer
+    for (auto _ : state) {
+        if (state.range(0) == 0) {
+            for (size_t i = 0; i < steps.size(); ++i) hits[i] = Physics2D::linecast(steps[i].start, steps[i].end, scenery);
+        } else {
+            Physics2D::linecasts(steps, hits, scenery);
+        }
+        benchmark::DoNotOptimize(hits.data());
+    }
+    int struck = 0;
+    for (const RaycastHit2D& hit : hits) struck += bool(hit);
+    state.counters["struck"] = double(struck);
+}
+BENCHMARK(BM_ParticleSteps)->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond);
 
 }  // namespace

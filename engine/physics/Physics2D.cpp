@@ -33,6 +33,11 @@ RaycastHit2D Physics2D::linecast(Vec2 start, Vec2 end, LayerMask mask) {
     return w->raycast(start, d, d.magnitude(), mask);
 }
 
+void Physics2D::linecasts(std::span<const Segment2D> segments, std::span<RaycastHit2D> hits, LayerMask mask) {
+    if (World2D* w = world()) w->linecasts(segments, mask, hits);
+    else std::fill(hits.begin(), hits.end(), RaycastHit2D{});
+}
+
 int Physics2D::overlapCircleAll(Vec2 center, float radius, LayerMask mask, std::vector<Collider2D*>& out) {
     out.clear();
     if (World2D* w = world()) w->overlapCircle(center, radius, mask, out, false);

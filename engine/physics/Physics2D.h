@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/LayerMask.h"
+#include "engine/core/Segment2D.h"
 #include "engine/core/Vec2.h"
 #include "engine/physics/FanRay2D.h"
 #include "engine/physics/RaycastHit2D.h"
@@ -30,6 +31,13 @@ public:
                            LayerMask mask = LayerMask::defaultQuery());
     // The first shape on the segment from start to end.
     static RaycastHit2D linecast(Vec2 start, Vec2 end, LayerMask mask = LayerMask::defaultQuery());
+    // Several segments, each hit into hits at the segment's index exactly as
+    // linecast would give it, with one walk of the tree over the box around
+    // them all (worth it where they lie close together, as a burst of
+    // particles does). Casts only as many as there are hits; allocates
+    // nothing once warmed up.
+    static void linecasts(std::span<const Segment2D> segments, std::span<RaycastHit2D> hits,
+                          LayerMask mask = LayerMask::defaultQuery());
     // Every shape overlapping the circle, each once, into out (cleared
     // first). Returns how many.
     static int overlapCircleAll(Vec2 center, float radius, LayerMask mask, std::vector<Collider2D*>& out);

@@ -38,6 +38,12 @@ private:
     b2AABB box_;
 };
 
+// A segment begun on the walk as Physics2D::linecast begins it.
+bool beginSegment(RayWalk2D& walk, const Segment2D& segment) {
+    const Vec2 d = segment.end - segment.start;
+    return walk.begin(segment.start, d, d.magnitude());
+}
+
 void include(b2AABB& bounds, bool& any, const b2AABB& box) {
     if (any) {
         bounds.Combine(box);
@@ -51,10 +57,7 @@ void include(b2AABB& bounds, bool& any, const b2AABB& box) {
 
 void RayFan2D::cast(const World2D& world, const b2BroadPhase& broadPhase, Vec2 origin,
                     std::span<const FanRay2D> rays, LayerMask mask, bool testInside, std::span<RaycastHit2D> hits) {
-    world_ = &world;
-    broadPhase_ = &broadPhase;
-    mask_ = mask;
-    leaves_.clear();
+    reset(world, broadPhase, mask);
     RayWalk2D walk(world, mask, testInside);
     b2AABB bounds;
     if (boundsOf(walk, origin, rays, bounds)) broadPhase.Query(this, bounds);
@@ -64,10 +67,40 @@ void RayFan2D::cast(const World2D& world, const b2BroadPhase& broadPhase, Vec2 o
             hits[i] = {};
             continue;
         }
-        if (walk.casts()) castAlong(walk);
-        else if (testInside) pointAt(walk);
+        castBegun(walk);
         hits[i] = walk.hit();
     }
+}
+
+void RayFan2D::castSegments(const World2D& world, const b2BroadPhase& broadPhase,
+                            std::span<const Segment2D> segments, LayerMask mask, bool testInside,
+                            std::span<RaycastHit2D> hits) {
+    reset(world, broadPhase, mask);
+    RayWalk2D walk(world, mask, testInside);
+    b2AABB bounds;
+    if (boundsOf(walk, segments, bounds)) broadPhase.Query(this, bounds);
+    const size_t count = std::min(segments.size(), hits.size());
+    for (size_t i = 0; i < count; ++i) {
+        if (!beginSegment(walk, segments[i])) {
+            hits[i] = {};
+            continue;
+        }
+        forgetOrigin();
+        castBegun(walk);
+        hits[i] = walk.hit();
+    }
+}
+
+void RayFan2D::reset(const World2D& world, const b2BroadPhase& broadPhase, LayerMask mask) {
+    world_ = &world;
+    broadPhase_ = &broadPhase;
+    mask_ = mask;
+    leaves_.clear();
+}
+
+void RayFan2D::castBegun(RayWalk2D& walk) {
+    if (walk.casts()) castAlong(walk);
+    else if (walk.testsInside()) pointAt(walk);
 }
 
 bool RayFan2D::QueryCallback(int32 proxyId) {
@@ -81,6 +114,16 @@ bool RayFan2D::boundsOf(RayWalk2D& walk, Vec2 origin, std::span<const FanRay2D> 
     bool any = false;
     for (const FanRay2D& ray : rays) {
         if (!walk.begin(origin, ray.direction, std::min(ray.distance, Physics2D::kMaxCastDistance))) continue;
+        if (walk.casts()) include(bounds, any, SegmentTest(walk.input()).box());
+        else if (walk.testsInside()) include(bounds, any, walk.originBox());
+    }
+    return any;
+}
+
+bool RayFan2D::boundsOf(RayWalk2D& walk, std::span<const Segment2D> segments, b2AABB& bounds) const {
+    bool any = false;
+    for (const Segment2D& segment : segments) {
+        if (!beginSegment(walk, segment)) continue;
         if (walk.casts()) include(bounds, any, SegmentTest(walk.input()).box());
         else if (walk.testsInside()) include(bounds, any, walk.originBox());
     }
@@ -111,11 +154,15 @@ void RayFan2D::pointAt(RayWalk2D& walk) {
     }
 }
 
-// Every ray shares the origin, so each shape is asked at most once.
+// Rays sharing an origin ask each shape at most once.
 bool RayFan2D::holds(Leaf& leaf, const RayWalk2D& walk) {
     if (!walk.testsInside()) return false;
     if (leaf.holdsOrigin < 0) leaf.holdsOrigin = walk.holds(*leaf.fixture) ? 1 : 0;
     return leaf.holdsOrigin == 1;
+}
+
+void RayFan2D::forgetOrigin() {
+    for (Leaf& leaf : leaves_) leaf.holdsOrigin = -1;
 }
 
 }  // namespace engine

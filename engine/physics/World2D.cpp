@@ -517,16 +517,24 @@ void World2D::raycastFan(Vec2 origin, std::span<const FanRay2D> rays, LayerMask 
     fan_.cast(*this, world_->GetContactManager().m_broadPhase, origin, rays, mask, startInColliders, hits);
 }
 
+void World2D::linecasts(std::span<const Segment2D> segments, LayerMask mask, std::span<RaycastHit2D> hits) {
+    fan_.castSegments(*this, world_->GetContactManager().m_broadPhase, segments, mask, startInColliders, hits);
+}
+
 void World2D::overlapCircle(Vec2 center, float radius, LayerMask mask, std::vector<Collider2D*>& out,
                             bool firstOnly) {
-    struct Overlap final : b2QueryCallback {
+    // The broad phase's own walk, as World::QueryAABB makes it, with the
+    // callback compiled into it instead of called through a table per proxy.
+    struct Overlap {
         const World2D* world;
+        const b2BroadPhase* broadPhase;
         LayerMask mask;
         b2CircleShape circle;
         b2Transform identity;
         std::vector<Collider2D*>* out;
         bool firstOnly;
-        bool ReportFixture(b2Fixture* f) override {
+        bool QueryCallback(int32 proxyId) {
+            b2Fixture* f = static_cast<const b2FixtureProxy*>(broadPhase->GetUserData(proxyId))->fixture;
             if (!world->acceptsQuery(f, mask)) return true;
             Collider2D* c = colliderOf(f);
             if (std::find(out->begin(), out->end(), c) != out->end()) return true;
@@ -541,7 +549,9 @@ void World2D::overlapCircle(Vec2 center, float radius, LayerMask mask, std::vect
             return true;
         }
     } q;
+    const b2BroadPhase& broadPhase = world_->GetContactManager().m_broadPhase;
     q.world = this;
+    q.broadPhase = &broadPhase;
     q.mask = mask;
     q.circle.m_p.SetZero();
     q.circle.m_radius = std::max(radius, 0.0f);
@@ -551,7 +561,7 @@ void World2D::overlapCircle(Vec2 center, float radius, LayerMask mask, std::vect
     b2AABB box;
     box.lowerBound = toB2(center - Vec2{radius, radius});
     box.upperBound = toB2(center + Vec2{radius, radius});
-    world_->QueryAABB(&q, box);
+    broadPhase.Query(&q, box);
 }
 
 }  // namespace engine

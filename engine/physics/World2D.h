@@ -83,6 +83,9 @@ public:
     // it (distances capped at Physics2D::kMaxCastDistance), with one walk of
     // the tree; only as many rays as there are hits.
     void raycastFan(Vec2 origin, std::span<const FanRay2D> rays, LayerMask mask, std::span<RaycastHit2D> hits);
+    // Each segment into the hit at its index, as a line cast casts it, with
+    // one walk of the tree; only as many segments as there are hits.
+    void linecasts(std::span<const Segment2D> segments, LayerMask mask, std::span<RaycastHit2D> hits);
     // Whether a query with the mask sees the fixture.
     bool acceptsQuery(const b2Fixture* fixture, LayerMask mask) const;
     void overlapCircle(Vec2 center, float radius, LayerMask mask, std::vector<Collider2D*>& out, bool firstOnly);

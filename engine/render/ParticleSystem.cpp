@@ -142,36 +142,78 @@ void ParticleSystem::update() {
     }
 }
 
-void ParticleSystem::simulate(float dt) {
-    const Vec2 gravity = ProjectSettings::current().gravity * finiteOr(gravityModifier, 0.0f);
-    const CollisionQuery& query = collisionQuery();
-    const bool collide = collision && query;
-    strikes_.clear();
-    for (size_t i = 0; i < particles_.size();) {
-        Particle& p = particles_[i];
-        p.age += dt;
-        bool alive = p.age < p.lifetime;
-        if (alive) {
-            p.velocity += gravity * dt;
-            const Vec2 next = p.position + p.velocity * dt;
-            Vec2 hit;
-            GameObject* struck = collide ? query(p.position, next, collidesWith, hit) : nullptr;
-            if (struck) {
-                strikes_.push_back({struck, hit});
-                alive = false;
-            }
-            p.position = next;
-        }
-        if (alive) {
-            ++i;
-        } else {
-            p = particles_.back();
-            particles_.pop_back();
-        }
+// The step of each particle this frame (by index into paths, kNoPath for
+// one whose life is over) and what each step ran into. Systems step one
+// after another on the frame's thread, so one set of lists serves them all
+// and keeps its capacity: a new system allocates nothing to step.
+struct ParticleSystem::Steps {
+    static constexpr uint32_t kNoPath = ~0u;
+    std::vector<uint32_t> pathOf;
+    std::vector<Segment2D> paths;
+    std::vector<CollisionHit> hits;
+
+    static Steps& shared() {
+        static Steps steps;
+        return steps;
     }
+};
+
+void ParticleSystem::simulate(float dt) {
+    Steps& steps = Steps::shared();
+    advance(dt, steps);
+    findStrikes(steps);
+    settle(steps);
     // Objects are destroyed only at the end of the frame, so each struck
     // one is still there.
     for (const Strike& s : strikes_) onParticleStrike.invoke(*s.object, s.point);
+}
+
+void ParticleSystem::advance(float dt, Steps& steps) {
+    const Vec2 gravity = ProjectSettings::current().gravity * finiteOr(gravityModifier, 0.0f);
+    steps.pathOf.clear();
+    steps.paths.clear();
+    for (Particle& p : particles_) {
+        p.age += dt;
+        if (!(p.age < p.lifetime)) {
+            steps.pathOf.push_back(Steps::kNoPath);
+            continue;
+        }
+        p.velocity += gravity * dt;
+        steps.pathOf.push_back(uint32_t(steps.paths.size()));
+        steps.paths.push_back({p.position, p.position + p.velocity * dt});
+    }
+}
+
+// One query for the whole frame: the steps of a burst lie close together,
+// so they share one walk of the physics tree.
+void ParticleSystem::findStrikes(Steps& steps) const {
+    steps.hits.assign(steps.paths.size(), CollisionHit{});
+    const CollisionQuery& query = collisionQuery();
+    if (collision && query && !steps.paths.empty()) query(steps.paths, collidesWith, steps.hits);
+}
+
+void ParticleSystem::settle(Steps& steps) {
+    strikes_.clear();
+    for (size_t i = 0; i < particles_.size();) {
+        const uint32_t path = steps.pathOf[i];
+        bool alive = path != Steps::kNoPath;
+        if (alive) {
+            const CollisionHit& hit = steps.hits[path];
+            if (hit.object) {
+                strikes_.push_back({hit.object, hit.point});
+                alive = false;
+            }
+            particles_[i].position = steps.paths[path].end;
+        }
+        if (alive) {
+            ++i;
+            continue;
+        }
+        particles_[i] = particles_.back();
+        particles_.pop_back();
+        steps.pathOf[i] = steps.pathOf.back();
+        steps.pathOf.pop_back();
+    }
 }
 
 void ParticleSystem::draw(Painter& painter, const Affine2& worldToPixels) {

@@ -1,12 +1,14 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/core/Event.h"
 #include "engine/core/FieldCodec.h"
 #include "engine/core/LayerMask.h"
+#include "engine/core/Segment2D.h"
 #include "engine/core/Vec2.h"
 #include "engine/render/FloatRange.h"
 #include "engine/render/Renderer.h"
@@ -28,16 +30,22 @@ struct FieldCodec<ParticleShape> {
 // Round particles simulated in world space in the frame step (game time, so
 // they stand still while paused). Bursts are emitted when the system plays;
 // rateOverTime emits continuously for duration seconds, or forever when
-// looping. With collision on, each particle asks the collision query for a
-// shape of the collidesWith layers on the way of its step; a hit ends the
-// particle and raises onParticleStrike with the object struck and the
-// point (colour splats listen to it).
+// looping. With collision on, the steps of all particles of a frame go to
+// the collision query at once, each to find a shape of the collidesWith
+// layers on its way; a hit ends the particle and raises onParticleStrike
+// with the object struck and the point (colour splats listen to it).
 class ParticleSystem : public Renderer {
 public:
-    // Set by the engine's assembly to a 2D line cast: the object of the
-    // first shape of those layers between from and to, with the point hit,
-    // or nullptr.
-    using CollisionQuery = std::function<GameObject*(Vec2 from, Vec2 to, LayerMask layers, Vec2& hitPoint)>;
+    // What a step ran into: the object (nullptr for nothing) and the point.
+    struct CollisionHit {
+        GameObject* object = nullptr;
+        Vec2 point;
+    };
+    // Set by the engine's assembly to 2D line casts: into each hit, the
+    // object of the first shape of those layers on the path at its index,
+    // with the point hit. hits is as long as paths and arrives empty.
+    using CollisionQuery =
+        std::function<void(std::span<const Segment2D> paths, LayerMask layers, std::span<CollisionHit> hits)>;
     static void setCollisionQuery(CollisionQuery query);
 
     float duration = 1.0f;
@@ -94,6 +102,14 @@ private:
     float random01();
     void emitOne();
     void simulate(float dt);
+    // One frame's steps of a system's particles; defined with simulate.
+    struct Steps;
+    // Ages every particle and lays out the step of each one still alive.
+    void advance(float dt, Steps& steps);
+    void findStrikes(Steps& steps) const;
+    // Moves the particles along their steps and drops the ended ones, in
+    // the order the strikes are told.
+    void settle(Steps& steps);
 
     std::vector<Particle> particles_;
     struct Strike {

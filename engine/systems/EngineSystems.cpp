@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <span>
+#include <vector>
+
 #include "engine/anim/AnimationLibrary.h"
 #include "engine/anim/ScreenFlash.h"
 #include "engine/audio/AudioSystem.h"
@@ -28,6 +31,19 @@
 #include "engine/ui/PointerDispatcher.h"
 
 namespace engine {
+namespace {
+
+// Particles that collide strike the 2D shapes of the scene.
+void strikeScenery(std::span<const Segment2D> paths, LayerMask layers, std::span<ParticleSystem::CollisionHit> hits) {
+    static std::vector<RaycastHit2D> found;  // kept so a frame's casts allocate nothing
+    found.resize(paths.size());
+    Physics2D::linecasts(paths, found, layers);
+    for (size_t i = 0; i < paths.size() && i < hits.size(); ++i) {
+        if (found[i]) hits[i] = {&found[i].collider->gameObject(), found[i].point};
+    }
+}
+
+}  // namespace
 
 EngineSystems::EngineSystems(Runtime& runtime) : runtime_(runtime) {}
 
@@ -74,14 +90,6 @@ std::unique_ptr<EngineSystems> EngineSystems::create(Runtime& runtime, const Eng
     s->paths_ = std::make_unique<PathService>(runtime);
     ParticleSystem::setCollisionQuery(strikeScenery);
     return s;
-}
-
-// Particles that collide strike the 2D shapes of the scene.
-GameObject* EngineSystems::strikeScenery(Vec2 from, Vec2 to, LayerMask layers, Vec2& hitPoint) {
-    const RaycastHit2D hit = Physics2D::linecast(from, to, layers);
-    if (!hit) return nullptr;
-    hitPoint = hit.point;
-    return &hit.collider->gameObject();
 }
 
 bool EngineSystems::openInput(const EngineSystemsOptions& options, std::string& error) {

@@ -77,7 +77,6 @@ public:
 
 private:
     explicit EngineSystems(Runtime& runtime);
-    static GameObject* strikeScenery(Vec2 from, Vec2 to, LayerMask layers, Vec2& hitPoint);
     bool openInput(const EngineSystemsOptions& options, std::string& error);
 
     Runtime& runtime_;

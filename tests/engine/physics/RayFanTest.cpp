@@ -90,6 +90,24 @@ protected:
         return rays;
     }
 
+    // A burst of steps around a point, as a frame of particles makes them,
+    // with the odd ones: no length, a NaN end, the same step twice.
+    std::vector<Segment2D> burst(Vec2 around) {
+        std::vector<Segment2D> steps;
+        for (int k = 0; k < 6; ++k) {
+            const float a = angle(rng_) * math::kDeg2Rad;
+            const Vec2 start = around + Vec2{std::cos(a), std::sin(a)} * extent(rng_);
+            const float b = angle(rng_) * math::kDeg2Rad;
+            steps.push_back({start, start + Vec2{std::cos(b), std::sin(b)} * reach(rng_)});
+        }
+        switch (pick(rng_)) {
+            case 0: steps.push_back({around, around}); break;
+            case 1: steps.push_back({around, {std::nanf(""), 0.0f}}); break;
+            default: steps.push_back(steps.front()); break;
+        }
+        return steps;
+    }
+
     std::mt19937 rng_{20240519};
     std::uniform_real_distribution<float> spread{-kExtent, kExtent};
     std::uniform_real_distribution<float> extent{0.2f, 2.5f};
@@ -99,14 +117,14 @@ protected:
     std::vector<GameObject*> shapes_;
 };
 
-TEST_F(Clutter, EveryRayOfAFanHitsWhatItsSingleCastHits) {
-    struct Case {
-        const char* what;
-        LayerMask mask;
-        bool hitTriggers;
-        bool startInColliders;
-    };
-    const Case cases[] = {
+struct QueryCase {
+    const char* what;
+    LayerMask mask;
+    bool hitTriggers;
+    bool startInColliders;
+};
+
+const QueryCase kQueryCases[] = {
         {"default mask", LayerMask::defaultQuery(), true, true},
         {"every layer", LayerMask::all(), true, true},
         {"layers 5 and 7", LayerMask{(1u << 5) | (1u << 7)}, true, true},
@@ -114,8 +132,18 @@ TEST_F(Clutter, EveryRayOfAFanHitsWhatItsSingleCastHits) {
         {"triggers unseen", LayerMask::all(), false, true},
         {"inside starts unseen", LayerMask::all(), true, false},
         {"neither", LayerMask::defaultQuery(), false, false},
-    };
-    for (const Case& c : cases) {
+};
+
+void expectBothKinds(const QueryCase& c, const FanTally& tally) {
+    if (c.mask.bits == 0) return;
+    EXPECT_GT(tally.along, 0) << c.what;
+    if (c.startInColliders) {
+        EXPECT_GT(tally.inside, 0) << c.what;
+    }
+}
+
+TEST_F(Clutter, EveryRayOfAFanHitsWhatItsSingleCastHits) {
+    for (const QueryCase& c : kQueryCases) {
         world_.setQueriesHitTriggers(c.hitTriggers);
         world_.setQueriesStartInColliders(c.startInColliders);
         FanTally tally;
@@ -123,11 +151,20 @@ TEST_F(Clutter, EveryRayOfAFanHitsWhatItsSingleCastHits) {
             const std::vector<FanRay2D> rays = fan();
             rayfan_test::expectFanMatchesRaycasts(origin(i), rays, c.mask, c.what, tally);
         }
-        if (c.mask.bits == 0) continue;
-        EXPECT_GT(tally.along, 0) << c.what;
-        if (c.startInColliders) {
-            EXPECT_GT(tally.inside, 0) << c.what;
+        expectBothKinds(c, tally);
+    }
+}
+
+TEST_F(Clutter, EverySegmentOfABatchHitsWhatItsLineCastHits) {
+    for (const QueryCase& c : kQueryCases) {
+        world_.setQueriesHitTriggers(c.hitTriggers);
+        world_.setQueriesStartInColliders(c.startInColliders);
+        FanTally tally;
+        for (int i = 0; i < 400; ++i) {
+            const std::vector<Segment2D> steps = burst(origin(i));
+            rayfan_test::expectSegmentsMatchLinecasts(steps, c.mask, c.what, tally);
         }
+        expectBothKinds(c, tally);
     }
 }
 
@@ -136,6 +173,13 @@ TEST_F(Clutter, AFanCastsOnlyAsManyRaysAsThereAreHits) {
     std::array<RaycastHit2D, 2> hits{};
     Physics2D::raycastFan({0.0f, 0.0f}, rays, hits, LayerMask::all());
     EXPECT_EQ(hits[1].collider, Physics2D::raycast({0.0f, 0.0f}, {-1.0f, 0.0f}, 20.0f, LayerMask::all()).collider);
+}
+
+TEST_F(Clutter, ABatchCastsOnlyAsManySegmentsAsThereAreHits) {
+    const std::array<Segment2D, 3> steps{{{{0.0f, 0.0f}, {20.0f, 0.0f}}, {{0.0f, 0.0f}, {-20.0f, 0.0f}}, {{0.0f, 0.0f}, {0.0f, -20.0f}}}};
+    std::array<RaycastHit2D, 2> hits{};
+    Physics2D::linecasts(steps, hits, LayerMask::all());
+    EXPECT_EQ(hits[1].collider, Physics2D::linecast({0.0f, 0.0f}, {-20.0f, 0.0f}, LayerMask::all()).collider);
 }
 
 }  // namespace

@@ -34,11 +34,13 @@ protected:
 
     void floorAtZero() {
         GameObject* floor = &system->gameObject();
-        ParticleSystem::setCollisionQuery([floor](Vec2 from, Vec2 to, LayerMask, Vec2& hit) -> GameObject* {
-            if (from.y < 0.0f || to.y >= 0.0f) return nullptr;
-            hit = Vec2::lerp(from, to, from.y / (from.y - to.y));
-            return floor;
-        });
+        ParticleSystem::setCollisionQuery(
+            [floor](std::span<const engine::Segment2D> paths, LayerMask, std::span<ParticleSystem::CollisionHit> hits) {
+                for (size_t i = 0; i < paths.size(); ++i) {
+                    const Vec2 from = paths[i].start, to = paths[i].end;
+                    if (from.y >= 0.0f && to.y < 0.0f) hits[i] = {floor, Vec2::lerp(from, to, from.y / (from.y - to.y))};
+                }
+            });
     }
     void run(float seconds) {
         for (int i = 0; i < int(seconds * 60.0f); ++i) frame();
