@@ -106,7 +106,7 @@ private:
 
     BodySlot* slot_ = nullptr;                 // the body the fixtures are on
     std::unique_ptr<BodySlot> implicitStatic_; // when there is no Rigidbody2D
-    std::vector<b2Fixture*> fixtures_;
+    PoolVector<b2Fixture*> fixtures_;
     Affine2 builtFrame_{};
     int layer_ = 0;                            // layer the filter last saw
     std::vector<Collider2D*> ignored_;         // pairs switched off
