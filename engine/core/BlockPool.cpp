@@ -13,7 +13,7 @@ void* BlockPool::allocate(size_t size) {
         --freeCount_;
         return block;
     }
-    return ::operator new((c + 1) * kGranule);
+    return ::operator new(blockSize(c));
 }
 
 void BlockPool::release(void* block, size_t size) noexcept {
@@ -29,5 +29,15 @@ void BlockPool::release(void* block, size_t size) noexcept {
 }
 
 size_t BlockPool::freeBlocks() { return freeCount_; }
+
+size_t BlockPool::classOf(size_t size) {
+    if (size <= kLargestSmall) return (size + kGranule - 1) / kGranule - 1;
+    return kSmallClasses + std::bit_width((size - 1) / kLargestSmall) - 1;
+}
+
+size_t BlockPool::blockSize(size_t sizeClass) {
+    if (sizeClass < kSmallClasses) return (sizeClass + 1) * kGranule;
+    return kLargestSmall << (sizeClass - kSmallClasses + 1);
+}
 
 }  // namespace engine

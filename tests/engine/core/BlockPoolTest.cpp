@@ -14,8 +14,9 @@ struct SizeCase {
     bool reused;
 };
 
-// A freed block serves the next request of its size class only; blocks
-// above the pooled sizes go back to the heap.
+// A freed block serves the next request of its size class only (16-byte
+// steps, then powers of two); blocks above the pooled sizes go back to the
+// heap.
 TEST(BlockPoolTest, FreedBlockServesTheNextRequestOfItsSizeClass) {
     if (!BlockPool::kRecycles) GTEST_SKIP() << "the sanitizer build pools nothing";
     const SizeCase cases[] = {
@@ -23,6 +24,11 @@ TEST(BlockPoolTest, FreedBlockServesTheNextRequestOfItsSizeClass) {
         {33, 48, true},
         {48, 64, false},
         {1, 16, true},
+        {BlockPool::kLargestSmall, BlockPool::kLargestSmall, true},
+        {BlockPool::kLargestSmall, BlockPool::kLargestSmall + 1, false},
+        {BlockPool::kLargestSmall + 1, 2 * BlockPool::kLargestSmall, true},
+        {20000, 28000, true},
+        {2 * BlockPool::kLargestSmall, 2 * BlockPool::kLargestSmall + 1, false},
         {BlockPool::kLargestPooled, BlockPool::kLargestPooled, true},
         {BlockPool::kLargestPooled + 1, BlockPool::kLargestPooled + 1, false},
     };
