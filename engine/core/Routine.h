@@ -4,6 +4,8 @@
 #include <functional>
 #include <utility>
 
+#include "engine/core/BlockPool.h"
+
 namespace engine {
 
 // Identifies a running routine; stays valid (and reads as finished) after
@@ -37,6 +39,10 @@ public:
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
+        // Frames of routines started in play (a limb standing up, a bot's
+        // search) reuse the blocks of finished ones.
+        static void* operator new(size_t size) { return BlockPool::allocate(size); }
+        static void operator delete(void* frame, size_t size) noexcept { BlockPool::release(frame, size); }
     };
     using Handle = std::coroutine_handle<promise_type>;
 
