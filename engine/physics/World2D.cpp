@@ -32,6 +32,8 @@ World2D::World2D(Vec2 gravity, const CollisionMatrix& matrix)
     : world_(std::make_unique<b2World>(toB2(gravity))), matrix_(matrix) {
     world_->SetContactListener(this);
     world_->SetContactFilter(this);
+    delivering_.reserve(64);
+    immediate_.reserve(64);
     endedNow_.reserve(64);
     b2BodyDef def;
     ground_ = world_->CreateBody(&def);
@@ -51,6 +53,10 @@ b2Body* World2D::createBody(BodySlot& slot, const b2BodyDef& def) {
     slot.agreed = false;  // a new body is checked against its object in full once
     slot.index = int(slots_.size());
     slots_.push_back(&slot);
+    // The step's lists of bodies keep room for all of them, so play does
+    // not grow them.
+    written_.reserve(slots_.capacity());
+    ordered_.reserve(slots_.capacity());
     return slot.body;
 }
 
