@@ -56,4 +56,12 @@ private:
     inline static size_t freeCount_ = 0;
 };
 
+// A base that makes a class's `new` and `delete` go through the pool, for
+// small records made one at a time in play (listener entries, routine
+// frames).
+struct PooledNew {
+    static void* operator new(size_t size) { return BlockPool::allocate(size); }
+    static void operator delete(void* block, size_t size) noexcept { BlockPool::release(block, size); }
+};
+
 }  // namespace engine

@@ -31,7 +31,9 @@ struct WaitRequest {
 // Start it with Component::startRoutine(blink()).
 class Routine {
 public:
-    struct promise_type {
+    // Frames of routines started in play (a limb standing up, a bot's
+    // search) reuse the blocks of finished ones.
+    struct promise_type : PooledNew {
         WaitRequest wait;
         bool failed = false;
         Routine get_return_object() { return Routine{std::coroutine_handle<promise_type>::from_promise(*this)}; }
@@ -39,10 +41,6 @@ public:
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
-        // Frames of routines started in play (a limb standing up, a bot's
-        // search) reuse the blocks of finished ones.
-        static void* operator new(size_t size) { return BlockPool::allocate(size); }
-        static void operator delete(void* frame, size_t size) noexcept { BlockPool::release(frame, size); }
     };
     using Handle = std::coroutine_handle<promise_type>;
 

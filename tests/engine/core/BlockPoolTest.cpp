@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdint>
 
 #include "engine/core/BlockPool.h"
 
@@ -45,6 +46,27 @@ TEST(BlockPoolTest, FreedBlockServesTheNextRequestOfItsSizeClass) {
         }
         BlockPool::release(second, c.asked);
     }
+}
+
+struct Record : engine::PooledNew {
+    int values[10] = {1, 2, 3};
+};
+
+// A record made with new after one was deleted takes its block, and its
+// members start as its initialisers say, not as the old record left them.
+TEST(BlockPoolTest, PooledRecordsReuseTheBlockOfTheOneDeletedBefore) {
+    Record* first = new Record;
+    first->values[0] = 99;
+    first->values[9] = 42;
+    const auto block = reinterpret_cast<uintptr_t>(first);
+    delete first;
+    Record* second = new Record;
+    if (BlockPool::kRecycles) {
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(second), block);
+    }
+    EXPECT_EQ(second->values[0], 1);
+    EXPECT_EQ(second->values[9], 0);
+    delete second;
 }
 
 }  // namespace
