@@ -19,8 +19,9 @@ namespace engine {
 // each time. Sizes up to kLargestSmall round up to 16 bytes, larger ones
 // up to kLargestPooled to a power of two (an effect's particle store). A
 // freed block waits on its class's free list for the next request of that
-// class; memory is never handed back, so the pool holds at most the peak
-// of what was alive at once. Main thread only, like the object table. The
+// class; an empty class takes a run of blocks from the heap at once, so
+// growing to a new peak in play seldom asks the heap. Memory is never
+// handed back: the pool holds about the peak of what was alive at once. Main thread only, like the object table. The
 // sanitizer build hands every block to the heap instead, so a use after
 // free of an object or component is still reported.
 class BlockPool {
@@ -49,7 +50,10 @@ private:
     struct FreeBlock {
         FreeBlock* next;
     };
+    // Bytes an empty class takes from the heap at once (one block at least).
+    static constexpr size_t kRefillBytes = 8 * 1024;
     static size_t classOf(size_t size);
+    static void refill(size_t sizeClass);
     static size_t blockSize(size_t sizeClass);
     // Constant initialised: valid before and after every static object.
     inline static FreeBlock* freeLists_[kClasses] = {};

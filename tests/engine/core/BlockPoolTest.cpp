@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <vector>
 
 #include "engine/core/BlockPool.h"
 
@@ -45,6 +47,25 @@ TEST(BlockPoolTest, FreedBlockServesTheNextRequestOfItsSizeClass) {
             EXPECT_EQ(second == first, c.reused);
         }
         BlockPool::release(second, c.asked);
+    }
+}
+
+// Blocks carved from one run of heap memory never overlap: each keeps the
+// bytes written to it, from its first to its last.
+TEST(BlockPoolTest, BlocksOfOneRunKeepTheirOwnBytes) {
+    for (size_t size : {size_t(16), size_t(48), BlockPool::kLargestSmall, size_t(20000)}) {
+        SCOPED_TRACE(testing::Message() << "size " << size);
+        std::vector<unsigned char*> blocks;
+        for (int i = 0; i < 40; ++i) {
+            auto* block = static_cast<unsigned char*>(BlockPool::allocate(size));
+            std::memset(block, i + 1, size);
+            blocks.push_back(block);
+        }
+        for (size_t i = 0; i < blocks.size(); ++i) {
+            EXPECT_EQ(blocks[i][0], i + 1);
+            EXPECT_EQ(blocks[i][size - 1], i + 1);
+        }
+        for (unsigned char* block : blocks) BlockPool::release(block, size);
     }
 }
 
