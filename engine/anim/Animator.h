@@ -7,6 +7,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/FloatField.h"
 #include "engine/core/Component.h"
+#include "engine/core/PoolAllocator.h"
 
 namespace engine {
 
@@ -54,7 +55,7 @@ private:
     std::vector<char> parameters_;
     // One per target of the controller, in its order; a target that did
     // not resolve stays unbound and is never written.
-    std::vector<Binding> bindings_;
+    PoolVector<Binding> bindings_;
     int state_ = -1;
     float time_ = 0.0f;
     float lastClipTime_ = -1.0f;

@@ -35,6 +35,7 @@ World2D::World2D(Vec2 gravity, const CollisionMatrix& matrix)
     delivering_.reserve(64);
     immediate_.reserve(64);
     endedNow_.reserve(64);
+    depthStarts_.reserve(16);
     b2BodyDef def;
     ground_ = world_->CreateBody(&def);
 }
