@@ -66,7 +66,8 @@ BENCHMARK(BM_AutoplayMatch)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseR
 
 // Twenty rounds frame by frame: each frame's time and heap allocations.
 // Round starts load the arena scene: those frames are also counted apart
-// (the first load of a scene compiles it; reloads build from that).
+// (the first load of a scene compiles it; reloads build from that), and so
+// is the played frame after each load, where the loaded objects start.
 void BM_TwentyRoundFrames(benchmark::State& state) {
     constexpr int kRounds = 20;
     using Clock = std::chrono::steady_clock;
@@ -80,7 +81,8 @@ void BM_TwentyRoundFrames(benchmark::State& state) {
         std::vector<double> frameSeconds, playedSeconds, reloadSeconds;
         frameSeconds.reserve(limit);
         playedSeconds.reserve(limit);
-        uint64_t playedAllocations = 0, loadAllocations = 0;
+        uint64_t playedAllocations = 0, loadAllocations = 0, startAllocations = 0;
+        bool justLoaded = false;
         std::vector<std::string> loaded{run.world->runtime.sceneName()};
         for (size_t n = limit; n > 0 && !run.done(); --n) {
             const uint64_t loadsBefore = run.world->runtime.sceneLoads();
@@ -93,9 +95,12 @@ void BM_TwentyRoundFrames(benchmark::State& state) {
             if (run.world->runtime.sceneLoads() == loadsBefore) {
                 playedSeconds.push_back(seconds);
                 playedAllocations += allocations;
+                if (justLoaded) startAllocations += allocations;
+                justLoaded = false;
                 continue;
             }
             loadAllocations += allocations;
+            justLoaded = true;
             const std::string& scene = run.world->runtime.sceneName();
             if (std::find(loaded.begin(), loaded.end(), scene) != loaded.end()) {
                 reloadSeconds.push_back(seconds);
@@ -124,6 +129,7 @@ void BM_TwentyRoundFrames(benchmark::State& state) {
         state.counters["allocs_per_frame"] = double(playedAllocations + loadAllocations) / frames;
         state.counters["allocs_per_played_frame"] = double(playedAllocations) / double(playedSeconds.size());
         state.counters["allocs_per_load"] = loads > 0 ? double(loadAllocations) / loads : 0.0;
+        state.counters["allocs_per_start_frame"] = loads > 0 ? double(startAllocations) / loads : 0.0;
         state.counters["faster_than_real_time"] = gameSeconds / spent;
     }
 }

@@ -47,41 +47,15 @@ void Animator::start() {
 }
 
 void Animator::bindTracks() {
-    struct Key {
-        std::string path, component, field;
-        bool operator==(const Key&) const = default;
-    };
-    std::vector<Key> keys;
-    std::vector<int> bindingOfKey;
-    for (const auto& state : controller_->states) {
-        trackBindings_.emplace_back();
-        if (!state.clip) continue;
-        for (const auto& track : state.clip->tracks) {
-            Key key{track.path, track.component, track.field};
-            auto known = std::find(keys.begin(), keys.end(), key);
-            if (known != keys.end()) {
-                trackBindings_.back().push_back(bindingOfKey[size_t(known - keys.begin())]);
-                continue;
-            }
-            Binding b;
-            std::string error;
-            int index = -1;
-            if (b.field.resolve(gameObject(), track.path, track.component, track.field, error)) {
-                b.rest = b.field.get();
-                index = int(bindings_.size());
-                bindings_.push_back(std::move(b));
-            } else {
-                Log::error("animator on '" + gameObject().path() + "', clip '" + state.clip->name + "': " + error);
-            }
-            keys.push_back(std::move(key));
-            bindingOfKey.push_back(index);
-            trackBindings_.back().push_back(index);
-        }
-    }
-    for (const auto& tracks : trackBindings_) {
-        animates_.emplace_back(bindings_.size(), char(0));
-        for (int b : tracks) {
-            if (b >= 0) animates_.back()[size_t(b)] = 1;
+    bindings_.resize(controller_->targets.size());
+    for (size_t t = 0; t < bindings_.size(); ++t) {
+        const auto& target = controller_->targets[t];
+        std::string error;
+        if (bindings_[t].field.resolve(gameObject(), target.path, target.component, target.field, error)) {
+            bindings_[t].rest = bindings_[t].field.get();
+        } else {
+            Log::error("animator on '" + gameObject().path() + "', clip '" +
+                       controller_->states[size_t(target.firstState)].clip->name + "': " + error);
         }
     }
 }
@@ -91,8 +65,9 @@ void Animator::enter(int state) {
     time_ = 0.0f;
     lastClipTime_ = -1.0f;
     justEntered_ = true;
+    const auto& animates = controller_->states[size_t(state)].animates;
     for (size_t b = 0; b < bindings_.size(); ++b) {
-        if (!animates_[size_t(state)][b]) bindings_[b].field.set(bindings_[b].rest);
+        if (!animates[b]) bindings_[b].field.set(bindings_[b].rest);
     }
 }
 
@@ -118,9 +93,9 @@ void Animator::sample() {
     const AnimationClip* clip = controller_->states[size_t(state_)].clip.get();
     if (!clip) return;
     const float at = clip->clipTime(time_);
-    const auto& tracks = trackBindings_[size_t(state_)];
-    for (size_t k = 0; k < tracks.size(); ++k) {
-        if (tracks[k] >= 0) bindings_[size_t(tracks[k])].field.set(clip->tracks[k].curve.evaluate(at));
+    const auto& targets = controller_->states[size_t(state_)].trackTargets;
+    for (size_t k = 0; k < targets.size(); ++k) {
+        bindings_[size_t(targets[k])].field.set(clip->tracks[k].curve.evaluate(at));
     }
     fireEvents(*clip, lastClipTime_, at);
     lastClipTime_ = at;

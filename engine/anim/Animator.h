@@ -7,6 +7,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/FloatField.h"
 #include "engine/core/Component.h"
+#include "engine/core/PoolAllocator.h"
 
 namespace engine {
 
@@ -52,11 +53,9 @@ private:
 
     std::shared_ptr<const AnimatorController> controller_;
     std::vector<char> parameters_;
-    std::vector<Binding> bindings_;
-    // Per state: the binding of each track of its clip (-1: unbound), and
-    // which bindings it animates.
-    std::vector<std::vector<int>> trackBindings_;
-    std::vector<std::vector<char>> animates_;
+    // One per target of the controller, in its order; a target that did
+    // not resolve stays unbound and is never written.
+    PoolVector<Binding> bindings_;
     int state_ = -1;
     float time_ = 0.0f;
     float lastClipTime_ = -1.0f;

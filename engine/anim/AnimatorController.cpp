@@ -1,5 +1,6 @@
 #include "engine/anim/AnimatorController.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include "engine/core/JsonRead.h"
 
@@ -134,7 +135,26 @@ std::optional<AnimatorController> AnimatorController::parse(const std::string& n
         error = e.what();
         return std::nullopt;
     }
+    controller.indexTrackTargets();
     return controller;
+}
+
+void AnimatorController::indexTrackTargets() {
+    for (size_t s = 0; s < states.size(); ++s) {
+        State& state = states[s];
+        if (!state.clip) continue;
+        for (const auto& track : state.clip->tracks) {
+            auto known = std::find_if(targets.begin(), targets.end(), [&](const TrackTarget& t) {
+                return t.path == track.path && t.component == track.component && t.field == track.field;
+            });
+            if (known == targets.end()) known = targets.insert(targets.end(), {track.path, track.component, track.field, int(s)});
+            state.trackTargets.push_back(int(known - targets.begin()));
+        }
+    }
+    for (State& state : states) {
+        state.animates.assign(targets.size(), char(0));
+        for (int t : state.trackTargets) state.animates[size_t(t)] = 1;
+    }
 }
 
 }  // namespace engine

@@ -29,6 +29,15 @@ struct AnimatorController {
         std::string name;
         std::shared_ptr<const AnimationClip> clip;  // none: the state animates nothing
         float speed = 1.0f;
+        // The target each track of the clip writes, and per target whether
+        // this state animates it.
+        std::vector<int> trackTargets;
+        std::vector<char> animates;
+    };
+    // A field that some state's tracks write, and the state that first does.
+    struct TrackTarget {
+        std::string path, component, field;
+        int firstState = 0;
     };
     struct Condition {
         int parameter = 0;
@@ -47,6 +56,9 @@ struct AnimatorController {
     std::vector<bool> defaults;
     std::vector<State> states;
     std::vector<Transition> transitions;
+    // Every distinct field the clips write, in the order the states first
+    // write them: an animator binds each once, however many states key it.
+    std::vector<TrackTarget> targets;
     int defaultState = 0;
 
     int parameterIndex(std::string_view parameter) const;
@@ -55,6 +67,9 @@ struct AnimatorController {
     // The controller, or nothing with `error` naming the place and problem.
     static std::optional<AnimatorController> parse(const std::string& name, const nlohmann::json& j,
                                                    const ClipSource& clips, std::string& error);
+
+private:
+    void indexTrackTargets();
 };
 
 }  // namespace engine

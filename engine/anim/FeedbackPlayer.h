@@ -4,6 +4,7 @@
 
 #include "engine/anim/FeedbackEffect.h"
 #include "engine/core/Component.h"
+#include "engine/core/PoolAllocator.h"
 #include "engine/core/Vec2.h"
 
 namespace engine {
@@ -43,7 +44,7 @@ private:
     void finish(Running& r);
     Transform* targetOf(const FeedbackEffect::Step& step) const;
 
-    std::vector<Running> running_;
+    PoolVector<Running> running_;
 };
 
 }  // namespace engine

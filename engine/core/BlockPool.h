@@ -1,4 +1,5 @@
 #pragma once
+#include <bit>
 #include <cstddef>
 
 #if defined(__has_feature)
@@ -12,14 +13,17 @@
 
 namespace engine {
 
-// Recycles small heap blocks by size, so objects and components that come
-// and go every frame (bullets, impacts, splats) and the small lists they
-// own reuse the memory of the ones destroyed before them instead of going
-// to the heap each time. A freed block waits on its size's free list for
-// the next request of that size; memory is never handed back, so the pool
-// holds at most the peak of what was alive at once. Main thread only, like
-// the object table. The sanitizer build hands every block to the heap
-// instead, so a use after free of an object or component is still reported.
+// Recycles heap blocks by size, so objects and components that come and go
+// every frame (bullets, impacts, splats) and the lists they own reuse the
+// memory of the ones destroyed before them instead of going to the heap
+// each time. Sizes up to kLargestSmall round up to 16 bytes, larger ones
+// up to kLargestPooled to a power of two (an effect's particle store). A
+// freed block waits on its class's free list for the next request of that
+// class; an empty class takes a run of blocks from the heap at once, so
+// growing to a new peak in play seldom asks the heap. Memory is never
+// handed back: the pool holds about the peak of what was alive at once. Main thread only, like the object table. The
+// sanitizer build hands every block to the heap instead, so a use after
+// free of an object or component is still reported.
 class BlockPool {
 public:
 #if defined(SD_BLOCK_POOL_SANITIZED)
@@ -27,8 +31,9 @@ public:
 #else
     static constexpr bool kRecycles = true;
 #endif
+    static constexpr size_t kLargestSmall = 4096;
     // Requests above this go straight to the heap.
-    static constexpr size_t kLargestPooled = 4096;
+    static constexpr size_t kLargestPooled = 64 * 1024;
 
     static void* allocate(size_t size);
     // size must be the size the block was allocated with.
@@ -38,14 +43,29 @@ public:
 
 private:
     static constexpr size_t kGranule = 16;
-    static constexpr size_t kClasses = kLargestPooled / kGranule;
+    static constexpr size_t kSmallClasses = kLargestSmall / kGranule;
+    // 8 KiB, 16 KiB, ... kLargestPooled.
+    static constexpr size_t kLargeClasses = std::bit_width(kLargestPooled / kLargestSmall) - 1;
+    static constexpr size_t kClasses = kSmallClasses + kLargeClasses;
     struct FreeBlock {
         FreeBlock* next;
     };
-    static size_t classOf(size_t size) { return (size + kGranule - 1) / kGranule - 1; }
+    // Bytes an empty class takes from the heap at once (one block at least).
+    static constexpr size_t kRefillBytes = 8 * 1024;
+    static size_t classOf(size_t size);
+    static void refill(size_t sizeClass);
+    static size_t blockSize(size_t sizeClass);
     // Constant initialised: valid before and after every static object.
     inline static FreeBlock* freeLists_[kClasses] = {};
     inline static size_t freeCount_ = 0;
+};
+
+// A base that makes a class's `new` and `delete` go through the pool, for
+// small records made one at a time in play (listener entries, routine
+// frames).
+struct PooledNew {
+    static void* operator new(size_t size) { return BlockPool::allocate(size); }
+    static void operator delete(void* block, size_t size) noexcept { BlockPool::release(block, size); }
 };
 
 }  // namespace engine

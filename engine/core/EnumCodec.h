@@ -19,7 +19,7 @@ struct EnumCodec {
 
     bool read(E& out, const FieldValue& j, LoadContext& ctx) const {
         if (j.isText()) {
-            const std::string text = j.text();
+            const std::string& text = j.text();
             for (const auto& [name, value] : names) {
                 if (name == text) {
                     out = value;

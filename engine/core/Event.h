@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/PoolAllocator.h"
 #include "engine/core/Value.h"
 
 namespace engine {
@@ -85,7 +86,7 @@ private:
         ListenerId id;
         Listener fn;
     };
-    std::vector<Entry> listeners_;
+    PoolVector<Entry> listeners_;
     std::vector<BoundCall> bound_;
     ListenerId lastId_ = 0;
     int depth_ = 0;

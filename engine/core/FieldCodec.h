@@ -88,10 +88,11 @@ struct FieldCodec<Color> {
     static FieldValue write(const Color& c);
 };
 
-template <class V>
-struct FieldCodec<std::vector<V>> {
+// Any allocator, so pooled lists (PoolVector) read and write the same way.
+template <class V, class A>
+struct FieldCodec<std::vector<V, A>> {
     static std::string typeName() { return std::string("list of ") + FieldCodec<V>::typeName(); }
-    static bool read(std::vector<V>& out, const FieldValue& j, LoadContext& ctx) {
+    static bool read(std::vector<V, A>& out, const FieldValue& j, LoadContext& ctx) {
         if (!j.isList()) return ctx.fail("expected a list");
         out.clear();
         out.resize(j.size());
@@ -100,7 +101,7 @@ struct FieldCodec<std::vector<V>> {
         }
         return true;
     }
-    static FieldValue write(const std::vector<V>& v) {
+    static FieldValue write(const std::vector<V, A>& v) {
         FieldValue::List a;
         a.reserve(v.size());
         for (const V& e : v) a.push_back(FieldCodec<V>::write(e));

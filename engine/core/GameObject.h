@@ -50,16 +50,17 @@ public:
 
     template <class T>
     T* getComponent() const;
-    template <class T>
-    void getComponents(std::vector<T*>& out) const;
+    // Appends to out (a std::vector or a PoolVector).
+    template <class T, class Alloc>
+    void getComponents(std::vector<T*, Alloc>& out) const;
     // This object first, then its ancestors.
     template <class T>
     T* getComponentInParent(bool includeInactive = false) const;
     // This object first, then its descendants depth first.
     template <class T>
     T* getComponentInChildren(bool includeInactive = false) const;
-    template <class T>
-    void getComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
+    template <class T, class Alloc>
+    void getComponentsInChildren(std::vector<T*, Alloc>& out, bool includeInactive = false) const;
 
     using ComponentList = PoolVector<std::unique_ptr<Component>>;
     const ComponentList& components() const { return components_; }
@@ -138,8 +139,8 @@ T* GameObject::getComponent() const {
     return result;
 }
 
-template <class T>
-void GameObject::getComponents(std::vector<T*>& out) const {
+template <class T, class Alloc>
+void GameObject::getComponents(std::vector<T*, Alloc>& out) const {
     for (const auto& c : components_) {
         if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
     }
@@ -165,8 +166,8 @@ T* GameObject::getComponentInChildren(bool includeInactive) const {
     return nullptr;
 }
 
-template <class T>
-void GameObject::getComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
+template <class T, class Alloc>
+void GameObject::getComponentsInChildren(std::vector<T*, Alloc>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return;
     getComponents<T>(out);
     for (GameObject* child : transform_.children()) child->getComponentsInChildren<T>(out, includeInactive);

@@ -4,6 +4,8 @@
 #include <functional>
 #include <utility>
 
+#include "engine/core/BlockPool.h"
+
 namespace engine {
 
 // Identifies a running routine; stays valid (and reads as finished) after
@@ -29,7 +31,9 @@ struct WaitRequest {
 // Start it with Component::startRoutine(blink()).
 class Routine {
 public:
-    struct promise_type {
+    // Frames of routines started in play (a limb standing up, a bot's
+    // search) reuse the blocks of finished ones.
+    struct promise_type : PooledNew {
         WaitRequest wait;
         bool failed = false;
         Routine get_return_object() { return Routine{std::coroutine_handle<promise_type>::from_promise(*this)}; }

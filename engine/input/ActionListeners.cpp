@@ -5,7 +5,7 @@
 
 namespace engine {
 
-struct ActionListeners::Entry {
+struct ActionListeners::Entry : PooledNew {
     ListenerId id = 0;
     InputAction* action = nullptr;
     Event<const ActionContext&>::ListenerId eventId = 0;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/PoolAllocator.h"
 #include "engine/input/ActionContext.h"
 
 namespace engine {
@@ -30,7 +31,7 @@ public:
 
 private:
     struct Entry;
-    std::vector<std::unique_ptr<Entry>> entries_;
+    PoolVector<std::unique_ptr<Entry>> entries_;
     ListenerId lastId_ = 0;
 };
 

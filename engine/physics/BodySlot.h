@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/PoolAllocator.h"
 #include "engine/core/Vec2.h"
 #include "engine/physics/PoseCache.h"
 
@@ -20,7 +21,7 @@ struct BodySlot {
     b2Body* body = nullptr;
     GameObject* object = nullptr;
     Rigidbody2D* rigidbody = nullptr;  // nullptr for an implicit static body
-    std::vector<Collider2D*> colliders;
+    PoolVector<Collider2D*> colliders;
     // The transform pose (world, raw degrees) the body last agreed with; a
     // different pose before a step means code or a parent moved the object.
     Vec2 syncedPosition;

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/PhysicsMaterial2DCodec.h"
+#include "engine/core/PoolAllocator.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Vec2.h"
 #include "engine/physics/Bounds2D.h"
@@ -106,10 +107,10 @@ private:
 
     BodySlot* slot_ = nullptr;                 // the body the fixtures are on
     std::unique_ptr<BodySlot> implicitStatic_; // when there is no Rigidbody2D
-    std::vector<b2Fixture*> fixtures_;
+    PoolVector<b2Fixture*> fixtures_;
     Affine2 builtFrame_{};
     int layer_ = 0;                            // layer the filter last saw
-    std::vector<Collider2D*> ignored_;         // pairs switched off
+    PoolVector<Collider2D*> ignored_;          // pairs switched off
     int firstPair_ = -1;                       // contact pairs in the tracker (a linked list)
     int pairCount_ = 0;
     int listIndex_ = -1;                       // place in the world's collider list

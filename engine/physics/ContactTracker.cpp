@@ -38,6 +38,8 @@ ContactTracker::ContactTracker() {
     pairs_.reserve(128);
     free_.reserve(128);
     queue_.reserve(64);
+    pendingEnds_.reserve(64);
+    resolving_.reserve(64);
 }
 
 int ContactTracker::next(int pair, const Collider2D* of) const {

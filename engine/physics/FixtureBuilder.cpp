@@ -38,7 +38,7 @@ Vec2 FixtureBuilder::map(Vec2 p) const {
 }
 
 void FixtureBuilder::build(b2Body& body, const ShapeList& shapes, const b2FixtureDef& proto,
-                           std::vector<b2Fixture*>& out) {
+                           PoolVector<b2Fixture*>& out) {
     if (degenerate()) return;
     b2FixtureDef def = proto;
     for (const ShapeList::Part& part : shapes.parts()) {
@@ -74,7 +74,7 @@ void FixtureBuilder::build(b2Body& body, const ShapeList& shapes, const b2Fixtur
 }
 
 void FixtureBuilder::addPolygon(b2Body& body, std::span<const Vec2> outline, float rounding,
-                                const b2FixtureDef& proto, std::vector<b2Fixture*>& out) {
+                                const b2FixtureDef& proto, PoolVector<b2Fixture*>& out) {
     mapped_.clear();
     for (Vec2 p : outline) mapped_.push_back(map(p));
     piecePoints_.clear();

@@ -3,6 +3,7 @@
 
 #include <box2d/box2d.h>
 
+#include "engine/core/PoolAllocator.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/PolygonDecomposition.h"
 #include "engine/physics/ShapeList.h"
@@ -21,21 +22,21 @@ public:
     Vec2 scale() const { return scale_; }
     bool degenerate() const { return scale_.x <= 0.0f || scale_.y <= 0.0f; }
 
-    void build(b2Body& body, const ShapeList& shapes, const b2FixtureDef& proto, std::vector<b2Fixture*>& out);
+    void build(b2Body& body, const ShapeList& shapes, const b2FixtureDef& proto, PoolVector<b2Fixture*>& out);
 
 private:
     Vec2 map(Vec2 p) const;
     void addPolygon(b2Body& body, std::span<const Vec2> outline, float rounding, const b2FixtureDef& proto,
-                    std::vector<b2Fixture*>& out);
+                    PoolVector<b2Fixture*>& out);
 
     Vec2 scale_;
     float cos_ = 1.0f;
     float sin_ = 0.0f;
     float mirror_ = 1.0f;
     Vec2 offset_;
-    std::vector<Vec2> mapped_;
-    std::vector<Vec2> piecePoints_;
-    std::vector<ConvexPiece> pieces_;
+    PoolVector<Vec2> mapped_;
+    PoolVector<Vec2> piecePoints_;
+    PoolVector<ConvexPiece> pieces_;
 };
 
 }  // namespace engine

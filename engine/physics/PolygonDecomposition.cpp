@@ -22,14 +22,14 @@ bool insideTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
            Vec2::cross(a - c, p - c) >= 0.0f;
 }
 
-void addPiece(std::span<const Vec2> piece, std::vector<Vec2>& points, std::vector<ConvexPiece>& out) {
+void addPiece(std::span<const Vec2> piece, PoolVector<Vec2>& points, PoolVector<ConvexPiece>& out) {
     out.push_back({points.size(), piece.size()});
     points.insert(points.end(), piece.begin(), piece.end());
 }
 
 // Fan split of a convex outline into pieces that fit.
-void splitConvex(std::span<const Vec2> p, size_t maxVertices, std::vector<Vec2>& points,
-                 std::vector<ConvexPiece>& out) {
+void splitConvex(std::span<const Vec2> p, size_t maxVertices, PoolVector<Vec2>& points,
+                 PoolVector<ConvexPiece>& out) {
     if (p.size() <= maxVertices) {
         addPiece(p, points, out);
         return;
@@ -44,7 +44,7 @@ void splitConvex(std::span<const Vec2> p, size_t maxVertices, std::vector<Vec2>&
 }
 
 // Ear clipping of a simple counter-clockwise outline into triangles.
-void triangulate(std::vector<Vec2> poly, std::vector<Vec2>& points, std::vector<ConvexPiece>& out) {
+void triangulate(PoolVector<Vec2> poly, PoolVector<Vec2>& points, PoolVector<ConvexPiece>& out) {
     size_t guard = poly.size() * poly.size();
     size_t i = 0;
     while (poly.size() > 3 && guard-- > 0) {
@@ -75,10 +75,10 @@ float signedArea2(std::span<const Vec2> p) {
     return a;
 }
 
-void decomposeConvex(std::span<const Vec2> outline, size_t maxVertices, std::vector<Vec2>& points,
-                     std::vector<ConvexPiece>& out) {
+void decomposeConvex(std::span<const Vec2> outline, size_t maxVertices, PoolVector<Vec2>& points,
+                     PoolVector<ConvexPiece>& out) {
     if (outline.size() < 3 || maxVertices < 3) return;
-    std::vector<Vec2> poly;
+    PoolVector<Vec2> poly;
     poly.reserve(outline.size());
     for (Vec2 v : outline) {
         if (poly.empty() || (v - poly.back()).sqrMagnitude() > kAreaEpsilon) poly.push_back(v);

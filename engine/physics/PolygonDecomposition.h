@@ -2,6 +2,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/PoolAllocator.h"
 #include "engine/core/Vec2.h"
 
 namespace engine {
@@ -16,8 +17,8 @@ struct ConvexPiece {
 // counter-clockwise pieces of at most maxVertices each: their points are
 // appended to points and their ranges to out. Degenerate outlines give no
 // pieces.
-void decomposeConvex(std::span<const Vec2> outline, size_t maxVertices, std::vector<Vec2>& points,
-                     std::vector<ConvexPiece>& out);
+void decomposeConvex(std::span<const Vec2> outline, size_t maxVertices, PoolVector<Vec2>& points,
+                     PoolVector<ConvexPiece>& out);
 
 // Twice the signed area (positive when counter-clockwise).
 float signedArea2(std::span<const Vec2> outline);

@@ -94,7 +94,7 @@ void Rigidbody2D::onEnable() {
     slot_.body->SetEnabled(true);
     applyFreeze();
     // Shapes below that woke before this body belong to it now.
-    std::vector<Collider2D*> below;
+    PoolVector<Collider2D*> below;
     gameObject().getComponentsInChildren<Collider2D>(below);
     for (Collider2D* c : below) c->refreshAttachment();
 }
@@ -102,7 +102,7 @@ void Rigidbody2D::onEnable() {
 void Rigidbody2D::onDisable() {
     World2D* world = World2D::of(gameObject());
     if (!world || !slot_.body) return;
-    std::vector<Collider2D*> attached = slot_.colliders;
+    const PoolVector<Collider2D*> attached = slot_.colliders;
     for (Collider2D* c : attached) world->endContactsNow(*c);
     if (slot_.body) slot_.body->SetEnabled(false);
 }

@@ -32,6 +32,10 @@ World2D::World2D(Vec2 gravity, const CollisionMatrix& matrix)
     : world_(std::make_unique<b2World>(toB2(gravity))), matrix_(matrix) {
     world_->SetContactListener(this);
     world_->SetContactFilter(this);
+    delivering_.reserve(64);
+    immediate_.reserve(64);
+    endedNow_.reserve(64);
+    depthStarts_.reserve(16);
     b2BodyDef def;
     ground_ = world_->CreateBody(&def);
 }
@@ -50,6 +54,10 @@ b2Body* World2D::createBody(BodySlot& slot, const b2BodyDef& def) {
     slot.agreed = false;  // a new body is checked against its object in full once
     slot.index = int(slots_.size());
     slots_.push_back(&slot);
+    // The step's lists of bodies keep room for all of them, so play does
+    // not grow them.
+    written_.reserve(slots_.capacity());
+    ordered_.reserve(slots_.capacity());
     return slot.body;
 }
 
@@ -65,7 +73,7 @@ void World2D::destroyBody(BodySlot& slot) {
             slot.rigidbody->freezeJoint_ = nullptr;
         }
     }
-    std::vector<Collider2D*> attached = slot.colliders;
+    const PoolVector<Collider2D*> attached = slot.colliders;
     for (Collider2D* c : attached) c->detach();
     world_->DestroyBody(slot.body);
     slot.body = nullptr;
@@ -450,10 +458,17 @@ void World2D::deliverEvents() {
 
 void World2D::endContactsNow(Collider2D& collider) {
     if (collider.firstPair_ < 0) return;
-    std::vector<ContactTracker::Event> ended;
-    contacts_.endAll(collider, ended);
+    // A receiver may end more contacts from inside dispatch: each call adds
+    // its ends past the ones of the calls around it and takes them off again.
+    const size_t first = endedNow_.size();
+    contacts_.endAll(collider, endedNow_);
+    const size_t last = endedNow_.size();
     ++deliveryRound_;
-    for (const auto& e : ended) dispatch(e);
+    for (size_t i = first; i < last; ++i) {
+        const ContactTracker::Event e = endedNow_[i];  // the list may grow under dispatch
+        dispatch(e);
+    }
+    endedNow_.resize(first);
 }
 
 // ---- filtering ----

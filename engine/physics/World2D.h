@@ -142,6 +142,7 @@ private:
     ContactTracker contacts_;
     std::vector<ContactTracker::Event> delivering_;
     std::vector<ContactTracker::Event> immediate_;
+    std::vector<ContactTracker::Event> endedNow_;
     std::vector<BodySlot*> written_;
     std::vector<BodySlot*> ordered_;
     std::vector<size_t> depthStarts_;

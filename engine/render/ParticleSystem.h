@@ -8,6 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/FieldCodec.h"
 #include "engine/core/LayerMask.h"
+#include "engine/core/PoolAllocator.h"
 #include "engine/core/Segment2D.h"
 #include "engine/core/Vec2.h"
 #include "engine/render/FloatRange.h"
@@ -111,12 +112,12 @@ private:
     // the order the strikes are told.
     void settle(Steps& steps);
 
-    std::vector<Particle> particles_;
+    PoolVector<Particle> particles_;
     struct Strike {
         GameObject* object;
         Vec2 point;
     };
-    std::vector<Strike> strikes_;
+    PoolVector<Strike> strikes_;
     bool emitting_ = false;
     float time_ = 0.0f;
     float emitCarry_ = 0.0f;

@@ -1,8 +1,7 @@
 #pragma once
-#include <vector>
-
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/PoolAllocator.h"
 #include "engine/render/Shape.h"
 
 namespace engine {
@@ -16,7 +15,8 @@ class SpriteRenderer;
 class ColorSplat : public engine::Component {
 public:
     engine::Ref<engine::Animator> thisAnim;
-    std::vector<engine::Shape> sprites;
+    // Pooled: a splat is built for every paint drop that lands.
+    engine::PoolVector<engine::Shape> sprites;
 
     void destroyThis();
 

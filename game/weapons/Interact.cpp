@@ -67,9 +67,11 @@ void Interact::start() {
     whatplayer = StoredSettings::whatplayer.read();
     if (engine::Transform* hand = transform().parent()) handLimb_ = hand->gameObject().getComponent<RagdollLimb>();
     fireKey_ = keyOfFighter(self ? std::string_view(self->name()) : std::string_view());
-    const std::string where = "Interact at '" + gameObject().path() + "'";
-    if (!parent) engine::Log::error(where + " has no hand anchor (parent): it holds nothing");
-    if (!root) engine::Log::error(where + " has no root: held items collide with the holder");
+    if (!parent || !root) {
+        const std::string where = "Interact at '" + gameObject().path() + "'";
+        if (!parent) engine::Log::error(where + " has no hand anchor (parent): it holds nothing");
+        if (!root) engine::Log::error(where + " has no root: held items collide with the holder");
+    }
     listenToInput();
 }
 

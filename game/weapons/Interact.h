@@ -1,7 +1,6 @@
 #pragma once
-#include <vector>
-
 #include "engine/core/Object.h"
+#include "engine/core/PoolAllocator.h"
 #include "engine/core/Vec2.h"
 #include "engine/input/ActionContext.h"
 #include "engine/input/Key.h"
@@ -76,5 +75,6 @@ private:
     engine::Ref<RagdollLimb> handLimb_;
     // L for player one, F for player two, none for a bot.
     engine::Key fireKey_;
-    std::vector<engine::Collider2D*> rootShapes_;
+    // Pooled: every round builds the fighters, and their hands, afresh.
+    engine::PoolVector<engine::Collider2D*> rootShapes_;
 };

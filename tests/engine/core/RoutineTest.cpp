@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -27,6 +28,13 @@ struct Waiter : Component {
             ++ticks;
             co_await NextFrame();
         }
+    }
+    Routine countTo(int n) {
+        for (int i = 0; i < n; ++i) {
+            ++ticks;
+            co_await NextFrame();
+        }
+        marks.push_back("counted");
     }
     Routine chain(RoutineHandle other) {
         co_await WaitRoutine(other);
@@ -84,6 +92,26 @@ TEST(Routines, StopWithTheirObjectOrOnRequest) {
     rt.destroy(go);
     runFrames(rt, 1);
     EXPECT_FALSE(rt.isRunning(h));
+}
+
+// An ended routine's frame goes back to the block pool; the next routine
+// built there starts from its own first line with its own locals.
+TEST(Routines, OneBuiltInTheFrameOfAnEndedOneRunsFromItsStart) {
+    Runtime rt;
+    auto* w = rt.createObject("A")->addComponent<Waiter>();
+    RoutineHandle first = w->startRoutine(w->countTo(3));
+    const size_t waiting = BlockPool::freeBlocks();
+    runFrames(rt, 5);
+    ASSERT_FALSE(rt.isRunning(first));
+    if (BlockPool::kRecycles) {
+        EXPECT_GT(BlockPool::freeBlocks(), waiting) << "the ended frame waits for reuse";
+    }
+    RoutineHandle second = w->startRoutine(w->countTo(2));
+    EXPECT_EQ(w->ticks, 4) << "the second routine's counter starts at zero";
+    runFrames(rt, 4);
+    EXPECT_FALSE(rt.isRunning(second));
+    EXPECT_EQ(w->ticks, 5);
+    EXPECT_EQ(w->marks, (std::vector<std::string>{"counted", "counted"}));
 }
 
 TEST(Routines, WaitForAnotherRoutine) {
