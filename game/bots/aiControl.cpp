@@ -16,6 +16,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/bots/TriggerDiscipline.h"
 #include "game/common/ObjectNames.h"
 #include "game/common/Tags.h"
 #include "game/health/PlayerHealth.h"
@@ -423,14 +424,16 @@ void aiControl::FireAtSight() {
     if (!muzzle || !enemyBody) return;
     gunHit = engine::Physics2D::linecast(positionOf(*muzzle), positionOf(*enemyBody), enemySightLayerMask);
     whatisRay = gunHit.distance;
+    const bool inSight = gunHit && gunHit.collider->gameObject().compareTag(Tags::BodyPlayer);
+    const bool fire = triggerDiscipline_.fire(inSight, inSight && gunPointsAtOpponent(*muzzle), engine::Time::deltaTime());
     if (!gunHit) {
         followEnemy();
         return;
     }
     const engine::GameObject& seen = gunHit.collider->gameObject();
-    if (seen.compareTag(Tags::BodyPlayer)) {
+    if (inSight) {
         holdBand(gunHit.distance);
-        shootHeldGun();
+        if (fire) shootHeldGun();
     } else if (seen.compareTag(Tags::Step) && (!goUp || topRay())) {
         const int side = enemyController ? enemyController->whatside : 0;
         if (side == kRightSide) moveVector.x = movefloat;
@@ -438,6 +441,11 @@ void aiControl::FireAtSight() {
     } else {
         followEnemy();
     }
+}
+
+bool aiControl::gunPointsAtOpponent(const engine::GameObject& muzzle) const {
+    return TriggerDiscipline::meets(positionOf(muzzle), muzzle.transform().right(),
+                                    enemyBody->transform().root().gameObject(), enemySightLayerMask);
 }
 
 // Follow when far, stand when inside the band, back away when too close.

@@ -7,6 +7,7 @@
 #include "engine/core/Vec2.h"
 #include "engine/physics/RaycastHit2D.h"
 #include "game/bots/StuckWatch.h"
+#include "game/bots/TriggerDiscipline.h"
 #include "game/weapons/ArmedBotBrain.h"
 
 namespace engine {
@@ -206,6 +207,7 @@ private:
     bool sideRay(const engine::RaycastHit2D& hit);
     bool blockedAhead();
     void clearHits();
+    bool gunPointsAtOpponent(const engine::GameObject& muzzle) const;
     void holdBand(float distance);
     void shootHeldGun();
     void applyGravity(bool grounded);
@@ -220,4 +222,5 @@ private:
     engine::Ref<PlayerHealth> opponentHealth_;
     bool walkingHeld_ = false;
     StuckWatch stuckWatch_;
+    TriggerDiscipline triggerDiscipline_;
 };
