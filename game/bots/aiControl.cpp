@@ -187,6 +187,12 @@ engine::Routine aiControl::weaponFinder() {
         targetGunScript = targetWeapon ? targetWeapon->getComponent<Gun>() : nullptr;
         handWeapon = targetGunScript ? &targetGunScript->gameObject() : nullptr;
     }
+    // The gun kept from before is no target once it lies in a hazard, and
+    // the bot stops short of it.
+    if (targetWeapon && inHazard(*targetWeapon)) {
+        targetWeapon.reset();
+        moveVector.x = 0.0f;
+    }
     if (targetWeapon) {
         weaponCheck = startRoutine(weaponChecker());
         inWork = true;
@@ -202,9 +208,11 @@ void aiControl::collectFreeWeapons() {
     equipables.clear();
     for (engine::GameObject* item : tagged_) {
         const Gun* gun = item->getComponent<Gun>();
-        if (!gun || !gun->alreadyequipped) equipables.emplace_back(item);
+        if ((!gun || !gun->alreadyequipped) && !inHazard(*item)) equipables.emplace_back(item);
     }
 }
+
+bool aiControl::inHazard(const engine::GameObject& weapon) const { return hazards_.holds(positionOf(weapon)); }
 
 engine::GameObject* aiControl::GetClosestWeapon(const std::vector<engine::Ref<engine::GameObject>>& weapons) const {
     const Vec2 body = bodyPosition();
@@ -226,8 +234,9 @@ engine::Routine aiControl::weaponChecker() {
     if (!hasWeapon) {
         const Gun* gun = targetWeapon ? targetWeapon->getComponent<Gun>() : nullptr;
         // A target that is gone (used up and destroyed) counts as taken, or
-        // the bot would watch nothing for the rest of the round.
-        if (!targetWeapon || (gun && gun->alreadyequipped)) startWeaponFinder();
+        // the bot would watch nothing for the rest of the round; so does
+        // one pushed into a hazard, or the bot would die taking it.
+        if (!targetWeapon || (gun && gun->alreadyequipped) || inHazard(*targetWeapon)) startWeaponFinder();
         else weaponCheck = startRoutine(weaponChecker());
         co_return;
     }

@@ -6,6 +6,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Vec2.h"
 #include "engine/physics/RaycastHit2D.h"
+#include "game/bots/HazardZone.h"
 #include "game/bots/StuckWatch.h"
 #include "game/bots/TriggerDiscipline.h"
 #include "game/weapons/ArmedBotBrain.h"
@@ -28,8 +29,10 @@ class PlayerHealth;
 // virtual game pad: the decision steps (every frame and a few routines)
 // write the command `moveVector` (x walks, y > 0 asks for a jump), and the
 // physics step turns it into motion the way the player's controller does.
-// Unarmed it walks to the nearest free weapon; armed it keeps a distance
-// band to player one's body and fires while the body is in sight.
+// Unarmed it walks to the nearest free weapon that lies in no hazard
+// (`HazardZone`); armed it keeps a distance band to player one's body and
+// fires while the body is in sight and its gun points at him
+// (`TriggerDiscipline`).
 // Jump triggers and wall assists of the arena push it and overwrite its
 // commands between its own steps; a lift that holds its walking holds it
 // until the next physics step. A watchdog (`StuckWatch`) takes over
@@ -198,6 +201,7 @@ private:
     engine::Vec2 bodyPosition() const;
     void startWeaponFinder();
     void collectFreeWeapons();
+    bool inHazard(const engine::GameObject& weapon) const;
     void walkTowardWeapon();
     void walkAwayFromOpponent();
     void goForWeapon();
@@ -223,4 +227,5 @@ private:
     bool walkingHeld_ = false;
     StuckWatch stuckWatch_;
     TriggerDiscipline triggerDiscipline_;
+    HazardZone hazards_;
 };
