@@ -14,7 +14,8 @@
 namespace app_test {
 namespace {
 
-// Game seconds; the latest kill of the rounds below comes at 18.0 s.
+// Game seconds; the latest kill of the rounds below comes at 19.7 s
+// (ChainStairs seed 2, where the bot hooks its arm on the middle ledge).
 constexpr double kKillWithin = 20.0;
 constexpr int kSeeds[] = {1, 2, 3};
 // Further seeds of arenas where the bot once lost on them: on BasicPlatforms
