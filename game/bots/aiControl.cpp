@@ -16,6 +16,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/bots/TriggerDiscipline.h"
 #include "game/common/ObjectNames.h"
 #include "game/common/Tags.h"
 #include "game/health/PlayerHealth.h"
@@ -186,6 +187,12 @@ engine::Routine aiControl::weaponFinder() {
         targetGunScript = targetWeapon ? targetWeapon->getComponent<Gun>() : nullptr;
         handWeapon = targetGunScript ? &targetGunScript->gameObject() : nullptr;
     }
+    // The gun kept from before is no target once it lies in a hazard, and
+    // the bot stops short of it.
+    if (targetWeapon && inHazard(*targetWeapon)) {
+        targetWeapon.reset();
+        moveVector.x = 0.0f;
+    }
     if (targetWeapon) {
         weaponCheck = startRoutine(weaponChecker());
         inWork = true;
@@ -201,9 +208,11 @@ void aiControl::collectFreeWeapons() {
     equipables.clear();
     for (engine::GameObject* item : tagged_) {
         const Gun* gun = item->getComponent<Gun>();
-        if (!gun || !gun->alreadyequipped) equipables.emplace_back(item);
+        if ((!gun || !gun->alreadyequipped) && !inHazard(*item)) equipables.emplace_back(item);
     }
 }
+
+bool aiControl::inHazard(const engine::GameObject& weapon) const { return hazards_.holds(positionOf(weapon)); }
 
 engine::GameObject* aiControl::GetClosestWeapon(const std::vector<engine::Ref<engine::GameObject>>& weapons) const {
     const Vec2 body = bodyPosition();
@@ -225,8 +234,9 @@ engine::Routine aiControl::weaponChecker() {
     if (!hasWeapon) {
         const Gun* gun = targetWeapon ? targetWeapon->getComponent<Gun>() : nullptr;
         // A target that is gone (used up and destroyed) counts as taken, or
-        // the bot would watch nothing for the rest of the round.
-        if (!targetWeapon || (gun && gun->alreadyequipped)) startWeaponFinder();
+        // the bot would watch nothing for the rest of the round; so does
+        // one pushed into a hazard, or the bot would die taking it.
+        if (!targetWeapon || (gun && gun->alreadyequipped) || inHazard(*targetWeapon)) startWeaponFinder();
         else weaponCheck = startRoutine(weaponChecker());
         co_return;
     }
@@ -423,14 +433,16 @@ void aiControl::FireAtSight() {
     if (!muzzle || !enemyBody) return;
     gunHit = engine::Physics2D::linecast(positionOf(*muzzle), positionOf(*enemyBody), enemySightLayerMask);
     whatisRay = gunHit.distance;
+    const bool inSight = gunHit && gunHit.collider->gameObject().compareTag(Tags::BodyPlayer);
+    const bool fire = triggerDiscipline_.fire(inSight, inSight && gunPointsAtOpponent(*muzzle), engine::Time::deltaTime());
     if (!gunHit) {
         followEnemy();
         return;
     }
     const engine::GameObject& seen = gunHit.collider->gameObject();
-    if (seen.compareTag(Tags::BodyPlayer)) {
+    if (inSight) {
         holdBand(gunHit.distance);
-        shootHeldGun();
+        if (fire) shootHeldGun();
     } else if (seen.compareTag(Tags::Step) && (!goUp || topRay())) {
         const int side = enemyController ? enemyController->whatside : 0;
         if (side == kRightSide) moveVector.x = movefloat;
@@ -438,6 +450,11 @@ void aiControl::FireAtSight() {
     } else {
         followEnemy();
     }
+}
+
+bool aiControl::gunPointsAtOpponent(const engine::GameObject& muzzle) const {
+    return TriggerDiscipline::meets(positionOf(muzzle), muzzle.transform().right(),
+                                    enemyBody->transform().root().gameObject(), enemySightLayerMask);
 }
 
 // Follow when far, stand when inside the band, back away when too close.

@@ -6,7 +6,9 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Vec2.h"
 #include "engine/physics/RaycastHit2D.h"
+#include "game/bots/HazardZone.h"
 #include "game/bots/StuckWatch.h"
+#include "game/bots/TriggerDiscipline.h"
 #include "game/weapons/ArmedBotBrain.h"
 
 namespace engine {
@@ -27,8 +29,10 @@ class PlayerHealth;
 // virtual game pad: the decision steps (every frame and a few routines)
 // write the command `moveVector` (x walks, y > 0 asks for a jump), and the
 // physics step turns it into motion the way the player's controller does.
-// Unarmed it walks to the nearest free weapon; armed it keeps a distance
-// band to player one's body and fires while the body is in sight.
+// Unarmed it walks to the nearest free weapon that lies in no hazard
+// (`HazardZone`); armed it keeps a distance band to player one's body and
+// fires while the body is in sight and its gun points at him
+// (`TriggerDiscipline`).
 // Jump triggers and wall assists of the arena push it and overwrite its
 // commands between its own steps; a lift that holds its walking holds it
 // until the next physics step. A watchdog (`StuckWatch`) takes over
@@ -197,6 +201,7 @@ private:
     engine::Vec2 bodyPosition() const;
     void startWeaponFinder();
     void collectFreeWeapons();
+    bool inHazard(const engine::GameObject& weapon) const;
     void walkTowardWeapon();
     void walkAwayFromOpponent();
     void goForWeapon();
@@ -206,6 +211,7 @@ private:
     bool sideRay(const engine::RaycastHit2D& hit);
     bool blockedAhead();
     void clearHits();
+    bool gunPointsAtOpponent(const engine::GameObject& muzzle) const;
     void holdBand(float distance);
     void shootHeldGun();
     void applyGravity(bool grounded);
@@ -220,4 +226,6 @@ private:
     engine::Ref<PlayerHealth> opponentHealth_;
     bool walkingHeld_ = false;
     StuckWatch stuckWatch_;
+    TriggerDiscipline triggerDiscipline_;
+    HazardZone hazards_;
 };

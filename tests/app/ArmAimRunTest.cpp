@@ -51,7 +51,7 @@ TEST_P(BotGunAim, TheMuzzlePointsAtPlayerOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FoldedArms, BotGunAim,
-                         ::testing::Values(AimCase{"BasicFlat", 1, 1, 705}, AimCase{"MovingLane", 9, 3, 185},
+                         ::testing::Values(AimCase{"BasicFlat", 1, 1, 165}, AimCase{"MovingLane", 9, 3, 185},
                                            AimCase{"ChainBridge", 13, 2, 170}),
                          [](const ::testing::TestParamInfo<AimCase>& info) {
                              return std::string(info.param.arena);

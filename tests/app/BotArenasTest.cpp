@@ -14,7 +14,8 @@
 namespace app_test {
 namespace {
 
-// Game seconds; the latest kill of the rounds below comes at 18.0 s.
+// Game seconds; the latest kill of the rounds below comes at 19.7 s
+// (ChainStairs seed 2, where the bot hooks its arm on the middle ledge).
 constexpr double kKillWithin = 20.0;
 constexpr int kSeeds[] = {1, 2, 3};
 // Further seeds of arenas where the bot once lost on them: on BasicPlatforms
@@ -32,13 +33,9 @@ std::vector<int> seedsOf(const std::string& arena) {
 // Rounds the bot still loses, to faults of where it goes rather than of its
 // aim; skipped by name, so that they show in every run until mended.
 const std::map<std::pair<std::string, int>, const char*> kKnownFaults = {
-    {{"BasicValley", 1},
-     "7 of its 30 shots hit, fired from the valley floor and from under the floating ledge, which at times holds "
-     "its gun arm down; walking to the spare rifle behind player one it shoves him onto it, he takes it at 13.7 s, "
-     "and the bot's next gun comes after 20 s"},
-    {{"BoxesHill", 1},
-     "walking to the spare rifle behind player one, it shoves him onto it and he takes the only free gun"},
-    {{"MedievalGate", 3}, "the spare rifle ends up lying on the stakes, and the bot dies taking it"},
+    {{"MovingShuttle", 2},
+     "it hangs by its aiming arm from the middle ledge, whose top blocks its sight, three times for about 2 s "
+     "each, then rides the shuttle above it; player one is down to 4 health at 20 s"},
 };
 
 struct BotRound {

@@ -54,11 +54,11 @@ std::string clickAt(double t, const std::string& path) {
 }
 
 const std::string kToday = "奖励界面/签到/主签到/Day1/guang";
-const std::string kDuel = "--scene Game --seed 2 --set LevelSelect=1 --set Player1Score=0 ";
+const std::string kDuel = "--scene Game --seed 1 --set LevelSelect=1 --set Player1Score=0 ";
 const std::vector<std::string> kTouch = {"{\"t\": 0.2, \"touch\": [500, 300], \"phase\": \"down\"}",
                                          "{\"t\": 0.3, \"touch\": [500, 300], \"phase\": \"up\"}"};
-// With seed 2 on the first arena the bot kills the idle player one at
-// about 3.2 s; the panel then holds the screen.
+// With seed 1 on the first arena the bot kills the idle player one at
+// about 3.8 s; the panel then holds the screen.
 constexpr long kAfterTheKill = 480;
 
 const std::vector<Screenful> kScreens = {

@@ -60,6 +60,8 @@ TEST_F(Fight, StandsAndFiresInsideTheBandEdgesIncludedBacksAwayBelowFollowsAbove
     aiControl* brain = armedBot(6.0f);
     ASSERT_NE(brain, nullptr);
     Gun& rifle = *gun->getComponent<Gun>();
+    // Long enough in sight to fire, its arm settled on the body.
+    w.run(1.0);
     struct Case {
         const char* name;
         float minOffset, maxOffset;  // band edges relative to the sight distance
@@ -85,7 +87,7 @@ TEST_F(Fight, StandsAndFiresInsideTheBandEdgesIncludedBacksAwayBelowFollowsAbove
         brain->FireAtSight();
         EXPECT_FLOAT_EQ(brain->moveVector.x, c.x) << c.name;
         EXPECT_EQ(brain->keepAway, c.keepAway) << c.name;
-        EXPECT_EQ(rifle.bulletcounter, before - 1) << c.name << ": fires whenever the body is in sight";
+        EXPECT_EQ(rifle.bulletcounter, before - 1) << c.name << ": fires while its gun points at the body in sight";
     }
 }
 

@@ -80,3 +80,19 @@ TEST_F(WeaponSearch, AVanishedTargetStartsANewSearch) {
     engine::GameObject* second = rifle(-6.0f);
     EXPECT_TRUE(w.runUntil([&] { return brain->targetWeapon.get() == second; }, 0.4));
 }
+
+// The bot cannot brake by itself: a gun on or beside stakes is one it dies
+// taking, so it goes for a farther one, or for none.
+TEST_F(WeaponSearch, PassesOverAGunLyingInAHazardAndDropsATargetPushedIntoOne) {
+    w.box("Stakes", {3.0f, 0.4f}, {0.3f, 0.8f}, "Hazard");
+    engine::GameObject* far = rifle(-8.0f);
+    engine::GameObject* near = rifle(3.6f);
+    w.run(0.15);
+    EXPECT_EQ(brain->targetWeapon.get(), far) << "the nearer gun lies beside the stakes";
+    far->transform().setPosition({3.4f, 0.3f});
+    w.run(0.5);
+    EXPECT_EQ(brain->targetWeapon.get(), nullptr) << "no target rather than a gun at the stakes";
+    EXPECT_EQ(brain->moveVector.x, 0.0f) << "it stops short of the stakes";
+    near->transform().setPosition({-4.0f, 0.3f});
+    EXPECT_TRUE(w.runUntil([&] { return brain->targetWeapon.get() == near; }, 0.3)) << "out of the hazard again";
+}
