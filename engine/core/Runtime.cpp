@@ -103,7 +103,7 @@ void Runtime::tick(double realDeltaSeconds) {
     runHookList(kLate);
     runDeferredDestroys();
     if (!runPendingLoad()) {
-        stepPreparedScene(kPreparedUnitsPerFrame);
+        if (t.frameCount >= preparedFromFrame_) stepPreparedScene(kPreparedUnitsPerFrame);
         releaseRetired(kReleasedPerFrame);
     }
     for (FrameSystem* s : systems_) s->render();
@@ -547,6 +547,7 @@ void Runtime::prepareScene(const std::string& name) {
     if (!sceneSource_) return;
     prepared_ = sceneSource_->startBuild(*this, name);
     if (prepared_) preparedName_ = name;
+    preparedFromFrame_ = Time::state().frameCount + 1;
 }
 
 void Runtime::stepPreparedScene(size_t units) {
