@@ -78,7 +78,11 @@ void BM_TwentyRoundFrames(benchmark::State& state) {
             return;
         }
         const size_t limit = size_t(run.frameLimit(kRounds));
+        // Besides loads: the frame after a load (its first starts and pair
+        // search) and the frames that build a prepared scene.
         std::vector<double> frameSeconds, playedSeconds, reloadSeconds;
+        double worstAfterLoad = 0.0, worstPreparing = 0.0;
+        bool afterLoad = false;
         frameSeconds.reserve(limit);
         playedSeconds.reserve(limit);
         uint64_t playedAllocations = 0, loadAllocations = 0, startAllocations = 0;
@@ -86,6 +90,8 @@ void BM_TwentyRoundFrames(benchmark::State& state) {
         std::vector<std::string> loaded{run.world->runtime.sceneName()};
         for (size_t n = limit; n > 0 && !run.done(); --n) {
             const uint64_t loadsBefore = run.world->runtime.sceneLoads();
+            const bool preparing =
+                !run.world->runtime.preparedScene().empty() && !run.world->runtime.preparedSceneReady();
             const uint64_t allocationsBefore = bench::allocationCount();
             const auto start = Clock::now();
             run.world->runtime.tick(bots_test::kFrame);
@@ -93,12 +99,16 @@ void BM_TwentyRoundFrames(benchmark::State& state) {
             const uint64_t allocations = bench::allocationCount() - allocationsBefore;
             frameSeconds.push_back(seconds);
             if (run.world->runtime.sceneLoads() == loadsBefore) {
+                if (afterLoad) worstAfterLoad = std::max(worstAfterLoad, seconds);
+                if (preparing) worstPreparing = std::max(worstPreparing, seconds);
+                afterLoad = false;
                 playedSeconds.push_back(seconds);
                 playedAllocations += allocations;
                 if (justLoaded) startAllocations += allocations;
                 justLoaded = false;
                 continue;
             }
+            afterLoad = true;
             loadAllocations += allocations;
             justLoaded = true;
             const std::string& scene = run.world->runtime.sceneName();
@@ -126,6 +136,8 @@ void BM_TwentyRoundFrames(benchmark::State& state) {
         state.counters["worst_over_median"] = worst / median;
         state.counters["worst_played_over_median"] = playedSeconds.back() / median;
         state.counters["worst_reload_over_median"] = worstReload / median;
+        state.counters["worst_after_load_over_median"] = worstAfterLoad / median;
+        state.counters["worst_preparing_over_median"] = worstPreparing / median;
         state.counters["allocs_per_frame"] = double(playedAllocations + loadAllocations) / frames;
         state.counters["allocs_per_played_frame"] = double(playedAllocations) / double(playedSeconds.size());
         state.counters["allocs_per_load"] = loads > 0 ? double(loadAllocations) / loads : 0.0;

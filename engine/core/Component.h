@@ -110,6 +110,9 @@ private:
     bool live_ = false;  // onEnable ran and onDisable has not
     bool queuedForStart_ = false;
     bool early_ = false;
+    // A routine or delayed call was ever started for it: ending the others
+    // needs no search of those lists.
+    bool scheduled_ = false;
     int listIndex_[3] = {-1, -1, -1};
 };
 

@@ -103,7 +103,7 @@ void Runtime::tick(double realDeltaSeconds) {
     runHookList(kLate);
     runDeferredDestroys();
     if (!runPendingLoad()) {
-        stepPreparedScene(kPreparedUnitsPerFrame);
+        if (t.frameCount >= preparedFromFrame_) stepPreparedScene(kPreparedUnitsPerFrame);
         releaseRetired(kReleasedPerFrame);
     }
     for (FrameSystem* s : systems_) s->render();
@@ -547,6 +547,7 @@ void Runtime::prepareScene(const std::string& name) {
     if (!sceneSource_) return;
     prepared_ = sceneSource_->startBuild(*this, name);
     if (prepared_) preparedName_ = name;
+    preparedFromFrame_ = Time::state().frameCount + 1;
 }
 
 void Runtime::stepPreparedScene(size_t units) {
@@ -595,6 +596,7 @@ void Runtime::dropPreparedScene() {
 RoutineHandle Runtime::startRoutine(Component& owner, Routine routine) {
     Routine::Handle h = routine.release();
     if (!h) return {};
+    owner.scheduled_ = true;
     RoutineEntry e;
     e.id = nextRoutineId_++;
     e.owner = &owner;
@@ -669,6 +671,7 @@ void Runtime::stopRoutine(RoutineHandle handle) {
 }
 
 void Runtime::stopRoutines(const Component& owner) {
+    if (!owner.scheduled_) return;
     for (auto& e : routines_) {
         if (e.owner != &owner || e.finished) continue;
         e.finished = true;
@@ -695,16 +698,19 @@ void Runtime::invoke(Component& owner, std::string_view operation, float delay, 
                    (owner.type() ? owner.type()->name : std::string("an unregistered component")));
         return;
     }
+    owner.scheduled_ = true;
     invokes_.push_back({&owner, op, Time::state().time + delay, repeat > 0.0f ? repeat : 0.0, false});
 }
 
 void Runtime::cancelInvoke(const Component& owner, std::string_view operation) {
+    if (!owner.scheduled_) return;
     for (auto& inv : invokes_) {
         if (inv.owner.get() == &owner && (operation.empty() || inv.operation->name == operation)) inv.cancelled = true;
     }
 }
 
 bool Runtime::isInvoking(const Component& owner, std::string_view operation) const {
+    if (!owner.scheduled_) return false;
     for (const auto& inv : invokes_) {
         if (!inv.cancelled && inv.owner.get() == &owner && (operation.empty() || inv.operation->name == operation))
             return true;

@@ -129,13 +129,16 @@ public:
     // in one frame. Nothing runs in the prepared objects until that load,
     // and the load itself behaves exactly as an unprepared one. Preparing
     // another scene, loading another scene or a failed build drops it.
+    // The first slice waits for the frame after the request, so a frame
+    // that asks (often a busy one, a round's end) builds nothing.
     void prepareScene(const std::string& name);
     // The scene being prepared, or empty; whether its build is complete.
     const std::string& preparedScene() const { return preparedName_; }
     bool preparedSceneReady() const { return preparedReady_; }
     // Work units (objects built or references resolved) a frame gives to a
-    // prepared scene: about a quarter of an ordinary frame's work.
-    static constexpr size_t kPreparedUnitsPerFrame = 48;
+    // prepared scene: about an ordinary frame's work, so a frame that
+    // prepares stays within twice an ordinary one.
+    static constexpr size_t kPreparedUnitsPerFrame = 24;
     // An unloaded scene's objects that never woke (the arenas not played)
     // have no hook to run: they are taken out at once, their references
     // read empty, and their memory is released this many a frame after.
@@ -227,6 +230,7 @@ private:
     std::unique_ptr<SceneBuild> prepared_;
     std::string preparedName_;
     bool preparedReady_ = false;
+    uint64_t preparedFromFrame_ = 0;  // the first frame that steps the prepared scene
     std::vector<std::function<void(const std::string&)>> sceneLoadedListeners_;
     friend class GameObject;
 };

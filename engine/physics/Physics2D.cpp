@@ -61,6 +61,11 @@ Collider2D* Physics2D::overlapCircle(Vec2 center, float radius, LayerMask mask) 
 
 void Physics2D::ignoreCollision(Collider2D& a, Collider2D& b, bool ignore) { World2D::setPairIgnored(a, b, ignore, world()); }
 
+void Physics2D::ignoreCollisions(std::span<Collider2D* const> first, std::span<Collider2D* const> second,
+                                 bool ignore) {
+    World2D::setPairsIgnored(first, second, ignore, world());
+}
+
 bool Physics2D::getIgnoreCollision(const Collider2D& a, const Collider2D& b) { return World2D::pairIgnored(a, b); }
 
 void Physics2D::ignoreLayerCollision(int layerA, int layerB, bool ignore) {

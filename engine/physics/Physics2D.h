@@ -50,6 +50,10 @@ public:
     // holds until changed or one shape is destroyed, and takes effect at the
     // next step.
     static void ignoreCollision(Collider2D& a, Collider2D& b, bool ignore = true);
+    // The same for every pair of a shape of first and one of second; cheaper
+    // than pair by pair for groups.
+    static void ignoreCollisions(std::span<Collider2D* const> first, std::span<Collider2D* const> second,
+                                 bool ignore = true);
     static bool getIgnoreCollision(const Collider2D& a, const Collider2D& b);
     // Switches collisions between two layers (by number) off or on.
     static void ignoreLayerCollision(int layerA, int layerB, bool ignore = true);

@@ -480,8 +480,8 @@ bool World2D::pairIgnored(const Collider2D& a, const Collider2D& b) {
     return std::find(list.begin(), list.end(), other) != list.end();
 }
 
-void World2D::setPairIgnored(Collider2D& a, Collider2D& b, bool ignore, World2D* world) {
-    if (pairIgnored(a, b) == ignore) return;
+bool World2D::switchPair(Collider2D& a, Collider2D& b, bool ignore) {
+    if (pairIgnored(a, b) == ignore) return false;
     if (ignore) {
         a.ignored_.push_back(&b);
         if (&a != &b) b.ignored_.push_back(&a);
@@ -489,10 +489,33 @@ void World2D::setPairIgnored(Collider2D& a, Collider2D& b, bool ignore, World2D*
         std::erase(a.ignored_, &b);
         std::erase(b.ignored_, &a);
     }
-    if (world) {
-        world->refilter(a);
-        world->refilter(b);
+    return true;
+}
+
+void World2D::setPairIgnored(Collider2D& a, Collider2D& b, bool ignore, World2D* world) {
+    if (!switchPair(a, b, ignore) || !world) return;
+    world->refilter(a);
+    world->refilter(b);
+}
+
+void World2D::setPairsIgnored(std::span<Collider2D* const> first, std::span<Collider2D* const> second, bool ignore,
+                              World2D* world) {
+    // Each changed shape is refiltered once, in the order pair by pair
+    // switching would first have touched it: every refilter queues the
+    // shape's proxies for the next pair search.
+    std::vector<Collider2D*> changed;
+    auto note = [&changed](Collider2D* c) {
+        if (std::find(changed.begin(), changed.end(), c) == changed.end()) changed.push_back(c);
+    };
+    for (Collider2D* a : first) {
+        for (Collider2D* b : second) {
+            if (!switchPair(*a, *b, ignore)) continue;
+            note(a);
+            note(b);
+        }
     }
+    if (!world) return;
+    for (Collider2D* c : changed) world->refilter(*c);
 }
 
 void World2D::setLayerCollision(int a, int b, bool collide) {

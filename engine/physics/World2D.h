@@ -70,6 +70,11 @@ public:
     static bool pairIgnored(const Collider2D& a, const Collider2D& b);
     // The switch lives on the shapes; world (when there is one) refilters.
     static void setPairIgnored(Collider2D& a, Collider2D& b, bool ignore, World2D* world);
+    // Every pair of one shape of first and one of second; each changed
+    // shape is refiltered once (switching a group pair by pair refilters
+    // each shape once per pair).
+    static void setPairsIgnored(std::span<Collider2D* const> first, std::span<Collider2D* const> second, bool ignore,
+                                World2D* world);
     void refilter(Collider2D& collider);
 
     // The points of a contact pair into out (normals toward the pair's
@@ -98,6 +103,8 @@ public:
     ShapeList& scratchShapes() { return scratchShapes_; }
 
 private:
+    // Switches one pair's flag on the shapes; false when it already was so.
+    static bool switchPair(Collider2D& a, Collider2D& b, bool ignore);
     void BeginContact(b2Contact* contact) override;
     void EndContact(b2Contact* contact) override;
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;

@@ -46,10 +46,11 @@ void DisableCollider2D::disableColliders(Target first, Target second) {
     currentTarget1 = first;
     currentTarget2 = second;
     const std::vector<engine::Collider2D*> group1 = getColliders(first);
-    const std::vector<engine::Collider2D*> group2 = getColliders(second);
-    for (engine::Collider2D* a : group1) {
-        for (engine::Collider2D* b : group2) engine::Physics2D::ignoreCollision(*a, *b);
+    if (second == first) {
+        engine::Physics2D::ignoreCollisions(group1, group1);
+        return;
     }
+    engine::Physics2D::ignoreCollisions(group1, getColliders(second));
 }
 
 std::vector<engine::Collider2D*> DisableCollider2D::getColliders(Target target) const {

@@ -24,6 +24,15 @@ struct Watched : Component {
 };
 const auto reg = registerComponent<Watched>("Watched").field("target", &Watched::target);
 
+// Asks for the named scene to be prepared in its first frame hook.
+struct PreparesOnce : Component {
+    std::string scene;
+    void update() override {
+        if (!scene.empty()) Runtime::current().prepareScene(scene);
+        scene.clear();
+    }
+};
+
 constexpr double kFrame = 1.0 / 60.0;
 
 // A scene of `arenas` inactive arenas of `blocks` objects each, beside a
@@ -112,6 +121,16 @@ TEST_F(PreparedScene, IsBuiltOverSeveralFramesUnseenAndLoadsAsAWholeBuildDoes) {
     EXPECT_EQ(Watched::awakes, 2 * preparedAwakes);
     auto* fighter = runtime->find("Fighter")->getComponent<Watched>();
     EXPECT_EQ(fighter->target.get(), runtime->find("Arena0/Block0"));
+}
+
+TEST_F(PreparedScene, BuildsNothingInTheFrameThatAsks) {
+    runtime->createObject("Asker")->addComponent<PreparesOnce>()->scene = "Game";
+    const size_t before = runtime->objectCount();
+    runtime->tick(kFrame);
+    EXPECT_EQ(runtime->preparedScene(), "Game");
+    EXPECT_EQ(runtime->objectCount(), before);
+    runtime->tick(kFrame);
+    EXPECT_GT(runtime->objectCount(), before);
 }
 
 TEST_F(PreparedScene, IsDroppedWithoutHooksWhenAnotherSceneLoadsOrItsBuildFails) {

@@ -25,13 +25,19 @@ protected:
     GameObject* crate;
 };
 
-enum class Switch { Pair, Layers, ObjectLayer };
+enum class Switch { Pair, Group, Layers, ObjectLayer };
 
 class SwitchKinds : public Switches, public ::testing::WithParamInterface<Switch> {
 protected:
     void collide(bool on) {
         switch (GetParam()) {
             case Switch::Pair: Physics2D::ignoreCollision(groundShape(), crateShape(), !on); break;
+            case Switch::Group: {
+                Collider2D* ground[] = {&groundShape()};
+                Collider2D* crate[] = {&crateShape()};
+                Physics2D::ignoreCollisions(ground, crate, !on);
+                break;
+            }
             case Switch::Layers: Physics2D::ignoreLayerCollision(14, 17, !on); break;
             case Switch::ObjectLayer:
                 Physics2D::ignoreLayerCollision(14, 20, true);
@@ -53,7 +59,7 @@ TEST_P(SwitchKinds, OffLetsTheCrateFallThroughAndOnAgainHoldsIt) {
     EXPECT_NEAR(crateY(), 0.75f, 0.02f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, SwitchKinds, ::testing::Values(Switch::Pair, Switch::Layers, Switch::ObjectLayer));
+INSTANTIATE_TEST_SUITE_P(Kinds, SwitchKinds, ::testing::Values(Switch::Pair, Switch::Group, Switch::Layers, Switch::ObjectLayer));
 
 TEST_F(Switches, QueriesReportTheSwitches) {
     EXPECT_FALSE(Physics2D::getIgnoreCollision(groundShape(), crateShape()));
@@ -64,6 +70,22 @@ TEST_F(Switches, QueriesReportTheSwitches) {
     EXPECT_TRUE(Physics2D::getIgnoreLayerCollision(17, 14));
     Physics2D::ignoreLayerCollision(14, 17, false);
     EXPECT_FALSE(Physics2D::getIgnoreLayerCollision(14, 17));
+}
+
+TEST_F(Switches, GroupSwitchCoversEveryPairAcrossTheGroupsOnly) {
+    Collider2D* crates[] = {&crateShape(), box("Crate2", {3, 3}, {1, 1})->getComponent<BoxCollider2D>()};
+    Collider2D* grounds[] = {&groundShape(), box("Ground2", {0, -5}, {10, 1}, BodyType::Static)->getComponent<BoxCollider2D>()};
+    Physics2D::ignoreCollision(*grounds[1], *crates[0]);
+    Physics2D::ignoreCollisions(grounds, crates);
+    for (Collider2D* g : grounds) {
+        for (Collider2D* c : crates) EXPECT_TRUE(Physics2D::getIgnoreCollision(*c, *g));
+    }
+    EXPECT_FALSE(Physics2D::getIgnoreCollision(*crates[0], *crates[1]));
+    EXPECT_FALSE(Physics2D::getIgnoreCollision(*grounds[0], *grounds[1]));
+    Physics2D::ignoreCollisions(crates, grounds, false);
+    for (Collider2D* g : grounds) {
+        for (Collider2D* c : crates) EXPECT_FALSE(Physics2D::getIgnoreCollision(*g, *c));
+    }
 }
 
 TEST_F(Switches, PairSwitchOutlivesAShapeThatIsSwitchedOffAndOnButNotItsDestruction) {
