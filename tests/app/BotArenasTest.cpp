@@ -76,6 +76,23 @@ TEST_P(BotAgainstIdlePlayer, TakesAGunAndKillsInTime) {
     }
 }
 
+// The round of the level selection that starts on BasicPlatforms with seed
+// 2: player one stands under the left ledge's right end, the bot's follow
+// point lies just past that end, and each time the bot stepped off the end
+// it kicked itself back up off the ledge's side onto it, where the ledge
+// hid him, until 16.5 s.
+class BotOverTheLedgeEnd : public StickduelTest {};
+
+TEST_F(BotOverTheLedgeEnd, GetsDownAndKillsWithinTenSeconds) {
+    const fs::path events = data / "events.jsonl";
+    const Result r = run("--headless --scene Game --set LevelSelect=1 --seed 2 --seconds 10 --events '" +
+                         events.string() + "' " + dataArg());
+    ASSERT_EQ(r.status, 0) << r.out;
+    const BotRound round = readRound(readEvents(events));
+    ASSERT_EQ(round.arena, "BasicPlatforms");
+    EXPECT_EQ(round.firstDead, "Player1") << "fired " << round.shots << " shots";
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryArena, BotAgainstIdlePlayer,
                          ::testing::Range(0, int(game_test::kDuelArenas.size())),
                          [](const ::testing::TestParamInfo<int>& info) {
