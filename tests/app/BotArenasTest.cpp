@@ -13,8 +13,8 @@
 namespace app_test {
 namespace {
 
-// Game seconds; the latest kill of the rounds below comes at 12.8 s
-// (MovingShuttle and DarkCrypt seed 2).
+// Game seconds; the latest kill of the rounds below comes at 8.7 s
+// (BasicValley and BoxesHill seed 3).
 constexpr double kKillWithin = 20.0;
 constexpr int kSeeds[] = {1, 2, 3};
 // Further seeds of arenas where the bot once lost on them: on BasicPlatforms
