@@ -6,14 +6,14 @@
 #include "game/common/BotLookup.h"
 
 const bool JumpObstacle::registered_ = [] {
-    registerZone<JumpObstacle>("JumpObstacle");
+    registerZone<JumpObstacle>("JumpObstacle").field("letsDescend", &JumpObstacle::letsDescend);
     return true;
 }();
 
 void JumpObstacle::onTriggerStay2D(engine::Collider2D& other) {
     if (workonce) return;
     AssistedBot* bot = BotLookup::botOfShape(other);
-    if (!bot) return;
+    if (!bot || (letsDescend && bot->targetBelow())) return;
     // Every limb inside reports a stay; the bot is lifted once per step.
     const bool pushed = pushedThisStep(*bot);
     aicontrol = bot;

@@ -10,6 +10,11 @@ struct Collider2D;
 // one impulse per physics step however many limbs are inside.
 class JumpObstacle : public BotAssistZone {
 public:
+    // A bot whose target lies well below passes untouched: one stepping
+    // down into a hollow toward its opponent is not thrown up against
+    // what rises above the hollow.
+    bool letsDescend = false;
+
     void onTriggerStay2D(engine::Collider2D& other) override;
     void onTriggerExit2D(engine::Collider2D& other) override;
 

@@ -23,7 +23,7 @@ StuckWatch::Steer StuckWatch::update(const Sample& sample) {
         fruitlessMoves_ = 0;
         return {};
     }
-    if (sample.time - progressAt_ < kPatience) return {};
+    if (sample.time - progressAt_ < kPatience && !hangsStill(sample)) return {};
     return startRecovery(sample);
 }
 
@@ -46,6 +46,15 @@ void StuckWatch::markProgress(const Sample& sample) {
 // on to the ceiling.
 bool StuckWatch::climbedOver(const Sample& sample) const {
     return recovery_ == Move::Climb && sample.body.y > sample.target.y + kClimbDepth;
+}
+
+bool StuckWatch::hangsStill(const Sample& sample) {
+    if (sample.grounded || Vec2::distance(sample.body, stillAt_) > kStillStep) {
+        stillAt_ = sample.body;
+        stillSince_ = sample.time;
+        return false;
+    }
+    return sample.time - stillSince_ >= kHangPatience && sample.time - progressAt_ >= kHangPatience;
 }
 
 bool StuckWatch::madeProgress(const Sample& sample) const {

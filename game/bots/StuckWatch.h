@@ -6,9 +6,10 @@
 // never reaches, or firing at a wall. It watches, every frame, whether the
 // bot is making progress toward its target: getting closer to it, or, when
 // armed, hurting the opponent. After `kPatience` seconds without progress
-// it takes over the walking command for a short recovery move, then hands
-// control back and watches again. While the bot makes progress it never
-// steers, so the brain's behaviour is unchanged.
+// (`kHangPatience` when held still off the ground, which only a limb caught
+// on something does) it takes over the walking command for a short
+// recovery move, then hands control back and watches again. While the bot
+// makes progress it never steers, so the brain's behaviour is unchanged.
 //
 // The recovery moves: hanging in the air (by an arm on a ledge, or pressed
 // into a ledge's end), it steps back against the way it was walking and so
@@ -30,6 +31,10 @@ public:
     static constexpr float kProgressStep = 0.5f;
     // A target less than this far below the body is one to climb to.
     static constexpr float kClimbDepth = 1.0f;
+    // Held still off the ground this long, moving less than `kStillStep`,
+    // the bot hangs by a limb and need not wait out `kPatience`.
+    static constexpr float kHangPatience = 0.8f;
+    static constexpr float kStillStep = 0.1f;
 
     // What the bot is doing this frame.
     struct Sample {
@@ -64,6 +69,7 @@ private:
     void markProgress(const Sample& sample);
     bool madeProgress(const Sample& sample) const;
     bool climbedOver(const Sample& sample) const;
+    bool hangsStill(const Sample& sample);
     Steer startRecovery(const Sample& sample);
 
     const void* targetId_ = nullptr;
@@ -72,6 +78,8 @@ private:
     float bestDistance_ = 0.0f;
     float opponentHealth_ = 0.0f;
     float progressAt_ = 0.0f;
+    engine::Vec2 stillAt_;
+    float stillSince_ = 0.0f;
     float recoveryEnds_ = 0.0f;
     float recoveryWalk_ = 0.0f;
     Move recovery_ = Move::None;

@@ -548,6 +548,9 @@ void aiControl::applyGravity(bool grounded) {
     }
 }
 
+// A bot whose target lies well below kicks itself up off no wall: the kick
+// would put it back on the ledge it is stepping off, where the ledge hides
+// its opponent.
 void aiControl::setLimbGravity(engine::Rigidbody2D& limb, bool grounded) {
     if (grounded) {
         limb.setGravityScale(groundGravityScale);
@@ -557,10 +560,10 @@ void aiControl::setLimbGravity(engine::Rigidbody2D& limb, bool grounded) {
     if (vy < 0.0f) {
         if (moveVector.x > 0.0f) {
             if (creature->stickRight) limb.setGravityScale(stickfallGravityScale);
-            if (creature->stickLeft && !inJump) wallJump(limb, 1.0f);
+            if (creature->stickLeft && !inJump && !targetBelow()) wallJump(limb, 1.0f);
         } else if (moveVector.x < 0.0f) {
             if (creature->stickLeft) limb.setGravityScale(stickfallGravityScale);
-            if (creature->stickRight && !inJump) {
+            if (creature->stickRight && !inJump && !targetBelow()) {
                 wallJump(limb, -1.0f);
                 engine::Log::info("injump");
             }

@@ -5,7 +5,6 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "tests/app/StickduelRun.h"
@@ -14,8 +13,8 @@
 namespace app_test {
 namespace {
 
-// Game seconds; the latest kill of the rounds below comes at 19.7 s
-// (ChainStairs seed 2, where the bot hooks its arm on the middle ledge).
+// Game seconds; the latest kill of the rounds below comes at 8.7 s
+// (BasicValley and BoxesHill seed 3).
 constexpr double kKillWithin = 20.0;
 constexpr int kSeeds[] = {1, 2, 3};
 // Further seeds of arenas where the bot once lost on them: on BasicPlatforms
@@ -29,14 +28,6 @@ std::vector<int> seedsOf(const std::string& arena) {
     if (more != kMoreSeeds.end()) seeds.insert(seeds.end(), more->second.begin(), more->second.end());
     return seeds;
 }
-
-// Rounds the bot still loses, to faults of where it goes rather than of its
-// aim; skipped by name, so that they show in every run until mended.
-const std::map<std::pair<std::string, int>, const char*> kKnownFaults = {
-    {{"MovingShuttle", 2},
-     "it hangs by its aiming arm from the middle ledge, whose top blocks its sight, three times for about 2 s "
-     "each, then rides the shuttle above it; player one is down to 4 health at 20 s"},
-};
 
 struct BotRound {
     std::string arena;
@@ -67,13 +58,7 @@ class BotAgainstIdlePlayer : public StickduelTest, public ::testing::WithParamIn
 TEST_P(BotAgainstIdlePlayer, TakesAGunAndKillsInTime) {
     const int level = GetParam() + 1;
     const std::string arena = game_test::kDuelArenas[size_t(GetParam())];
-    std::string skipped;
     for (int seed : seedsOf(arena)) {
-        const auto known = kKnownFaults.find({arena, seed});
-        if (known != kKnownFaults.end()) {
-            skipped += "seed " + std::to_string(seed) + ": " + known->second + ". ";
-            continue;
-        }
         SCOPED_TRACE(arena + ", seed " + std::to_string(seed));
         const fs::path events = data / ("events" + std::to_string(seed) + ".jsonl");
         const Result r = run("--headless --scene Game --set LevelSelect=0 --set Level=" + std::to_string(level) +
@@ -89,7 +74,23 @@ TEST_P(BotAgainstIdlePlayer, TakesAGunAndKillsInTime) {
             EXPECT_GT(round.deathAt, *round.firstPickup) << "player one died before the bot was armed";
         }
     }
-    if (!skipped.empty()) GTEST_SKIP() << skipped;
+}
+
+// The round of the level selection that starts on BasicPlatforms with seed
+// 2: player one stands under the left ledge's right end, the bot's follow
+// point lies just past that end, and each time the bot stepped off the end
+// it kicked itself back up off the ledge's side onto it, where the ledge
+// hid him, until 16.5 s.
+class BotOverTheLedgeEnd : public StickduelTest {};
+
+TEST_F(BotOverTheLedgeEnd, GetsDownAndKillsWithinTenSeconds) {
+    const fs::path events = data / "events.jsonl";
+    const Result r = run("--headless --scene Game --set LevelSelect=1 --seed 2 --seconds 10 --events '" +
+                         events.string() + "' " + dataArg());
+    ASSERT_EQ(r.status, 0) << r.out;
+    const BotRound round = readRound(readEvents(events));
+    ASSERT_EQ(round.arena, "BasicPlatforms");
+    EXPECT_EQ(round.firstDead, "Player1") << "fired " << round.shots << " shots";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryArena, BotAgainstIdlePlayer,

@@ -56,3 +56,48 @@ TEST(JumpObstacle, StopsTheWalkWhileInsideAndMarksTheBotInTheAirUntilItLeaves) {
     EXPECT_EQ(brain->moveVector.x, 0.0f);
     EXPECT_TRUE(w.runUntil([&] { return !brain->inAir; }, 3.0)) << "falls out of the zone";
 }
+
+// A zone that lets a descending bot pass throws up no bot whose target lies
+// well below it, so it walks down into a hollow toward its opponent; it
+// still throws one whose target is level or above, and a zone without the
+// field throws every bot.
+TEST(JumpObstacle, AZoneThatLetsBotsDescendThrowsUpNoBotWhoseTargetLiesBelow) {
+    struct Case {
+        const char* name;
+        bool letsDescend;
+        bool armed;
+        float targetHeight;  // above the bot's feet
+        bool thrown;
+    };
+    const Case cases[] = {
+        {"its weapon on the ground below", true, false, -4.0f, false},
+        {"armed, its opponent on the ground below", true, true, -4.0f, false},
+        {"armed, its opponent level with it", true, true, 1.8f, true},
+        {"its weapon up on a shelf", true, false, 6.0f, true},
+        {"a zone for every bot, the opponent below", false, true, -4.0f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BotWorld w;
+        w.box("Step", {0.0f, 3.5f}, {6.0f, 1.0f});
+        auto* jump = w.box("Jump", {0.0f, 5.5f}, {4.0f, 3.0f}, "Ignore Raycast", true)->addComponent<JumpObstacle>();
+        jump->force = 5.0f;
+        jump->letsDescend = c.letsDescend;
+        engine::GameObject* target = w.runtime.createObject("Target");
+        target->transform().setPosition({20.0f, 4.0f + c.targetHeight});
+        aiControl* brain = w.bot({0.0f, 4.0f});
+        w.frames(2);
+        brain->Dead();  // stands where it is instead of walking to its target
+        brain->hasWeapon = c.armed;
+        (c.armed ? brain->targetEnemy : brain->targetWeapon) = target;
+        const engine::GameObject* body = brain->bodyTransform.get();
+        const float standing = body->transform().position().y;
+        float highest = standing;
+        w.runUntil([&] {
+            highest = std::max(highest, body->transform().position().y);
+            return false;
+        }, 1.0);
+        if (c.thrown) EXPECT_GT(highest - standing, 0.5f);
+        else EXPECT_NEAR(highest - standing, 0.0f, 0.3f);
+    }
+}

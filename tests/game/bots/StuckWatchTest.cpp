@@ -57,12 +57,19 @@ TEST(StuckWatch, NeverSteersABotThatMakesProgress) {
              s.opponentHealth = 100.0f - 8.0f * float(int(t));
              return s;
          }},
-        {"given a new target before its patience ends",
+        {"standing, given a new target before its patience ends",
          [](float t) {
-             StuckWatch::Sample s = stuckAt(t, false);
+             StuckWatch::Sample s = stuckAt(t, true);
              if (int(t / (StuckWatch::kPatience * 0.75f)) % 2) s.targetId = &kOtherTarget;
              return s;
          }},
+        {"held still in the air, given a new target before its patience ends",
+         [](float t) {
+             StuckWatch::Sample s = stuckAt(t, false);
+             if (int(t / (StuckWatch::kHangPatience * 0.75f)) % 2) s.targetId = &kOtherTarget;
+             return s;
+         }},
+
     };
     for (const Case& c : cases) {
         for (const StuckWatch::Steer& steer : watch(c.scene, 5.0f))
@@ -78,11 +85,15 @@ TEST(StuckWatch, TakesOverAStuckBotForAWhileAndHandsBack) {
         StuckWatch::Move first;
         float walk;  // away from the ledge it presses into, or toward the target
         bool jump;
+        float patience;  // held still in the air it hangs by a limb: a shorter wait
     };
     const Case cases[] = {
-        {"hanging on a ledge over its target", false, {-6.0f, 1.8f}, StuckWatch::Move::StepBack, 1.0f, false},
-        {"hanging at the lip its target lies on", false, {0.0f, 5.5f}, StuckWatch::Move::Climb, -1.0f, false},
-        {"standing against a wall", true, {-6.0f, 1.8f}, StuckWatch::Move::JumpToward, -1.0f, true},
+        {"hanging on a ledge over its target", false, {-6.0f, 1.8f}, StuckWatch::Move::StepBack, 1.0f, false,
+         StuckWatch::kHangPatience},
+        {"hanging at the lip its target lies on", false, {0.0f, 5.5f}, StuckWatch::Move::Climb, -1.0f, false,
+         StuckWatch::kHangPatience},
+        {"standing against a wall", true, {-6.0f, 1.8f}, StuckWatch::Move::JumpToward, -1.0f, true,
+         StuckWatch::kPatience},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -93,7 +104,7 @@ TEST(StuckWatch, TakesOverAStuckBotForAWhileAndHandsBack) {
         }
         ASSERT_GE(starts.size(), 2u);
         const StuckWatch::Steer& first = steers[starts[0]];
-        EXPECT_NEAR(float(starts[0]) * kFrame, StuckWatch::kPatience, 2 * kFrame);
+        EXPECT_NEAR(float(starts[0]) * kFrame, c.patience, 2 * kFrame);
         EXPECT_EQ(first.move, c.first);
         EXPECT_EQ(first.walk, c.walk);
         EXPECT_EQ(first.jump, c.jump);
@@ -101,7 +112,7 @@ TEST(StuckWatch, TakesOverAStuckBotForAWhileAndHandsBack) {
         size_t end = starts[0];
         while (end < steers.size() && steers[end].move != StuckWatch::Move::None) ++end;
         EXPECT_NEAR(float(end - starts[0]) * kFrame, StuckWatch::kRecoveryTime, 2 * kFrame);
-        EXPECT_NEAR(float(starts[1] - end) * kFrame, StuckWatch::kPatience, 2 * kFrame);
+        EXPECT_NEAR(float(starts[1] - end) * kFrame, c.patience, 2 * kFrame);
         for (size_t i = starts[0] + 1; i < end; ++i) EXPECT_FALSE(steers[i].jump) << "one jump request per move";
     }
 }

@@ -107,3 +107,38 @@ TEST_F(Motor, WalkingPullsTheCentreTowardTheCommandedSpeed) {
     w.step(15);
     EXPECT_NEAR(centre(*brain).velocity().x, 0.0f, 0.6f);
 }
+
+// Falling beside a wall it walks away from, the bot kicks itself up off
+// the wall, unless its target lies well below: then the kick would only
+// put it back on the ledge it is stepping off, out of its opponent's sight.
+TEST_F(Motor, AWallJumpKicksUpNoBotWhoseTargetLiesWellBelow) {
+    struct Case {
+        const char* name;
+        float targetHeight;  // above the bot's body
+        bool kicks;
+    };
+    const Case cases[] = {
+        {"its opponent up on a ledge", 6.0f, true},
+        {"its opponent level with it", 0.0f, true},
+        {"its opponent on the ground well below", -3.0f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BotWorld world;
+        aiControl* brain = world.bot({0.0f, 40.0f});
+        world.step(3);
+        Flopkins::Flopkin& body = creature(*brain);
+        body.rStickControl.reset();  // the wall on its right is set by hand below
+        engine::GameObject* target = world.runtime.createObject("Opponent");
+        target->transform().setPosition(brain->bodyTransform->transform().position() + Vec2{-20.0f, c.targetHeight});
+        brain->hasWeapon = true;
+        brain->targetEnemy = target;
+        brain->Move(-1.0f);
+        setAll(*brain, {0.0f, -3.0f}, 1.0f);
+        body.stickRight = true;
+        world.step();
+        EXPECT_EQ(brain->inJump, c.kicks);
+        if (c.kicks) EXPECT_GT(centre(*brain).velocity().y, 0.0f);
+        else EXPECT_LT(centre(*brain).velocity().y, 0.0f);
+    }
+}
