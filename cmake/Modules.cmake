@@ -26,17 +26,23 @@ endif()
 # Debug info stays beside each object (.dwo) instead of going through
 # every link.
 target_compile_options(sd_options INTERFACE $<$<CONFIG:Debug,RelWithDebInfo>:-gsplit-dwarf>)
-if(SD_FUZZ)
-  # Coverage for libFuzzer in every module; only the fuzz targets link its
-  # main. This is -fsanitize=fuzzer-no-link without its PC table, which
-  # clang 14 cannot emit for some coroutines.
-  target_compile_options(sd_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
-                         -fsanitize-coverage=inline-8bit-counters,indirect-calls,trace-cmp)
-  target_link_options(sd_options INTERFACE -fsanitize=address,undefined)
-endif()
 if(SD_SANITIZE)
   target_compile_options(sd_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(sd_options INTERFACE -fsanitize=address,undefined)
+endif()
+if(SD_FUZZ)
+  # Coverage for libFuzzer in every module, so the sanitizer build that runs
+  # the tests also links the fuzz targets; only they link libFuzzer's main.
+  # The tests get the sanitizer runtime's empty coverage hooks. This is
+  # -fsanitize=fuzzer-no-link without its PC table; clang 14 can emit
+  # neither that table nor the function-type check's data for coroutines
+  # ("cannot represent a difference across sections"), and gcc has no
+  # function-type check either.
+  if(NOT SD_SANITIZE OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "SD_FUZZ needs clang and SD_SANITIZE")
+  endif()
+  target_compile_options(sd_options INTERFACE -fsanitize-coverage=inline-8bit-counters,indirect-calls,trace-cmp
+                         -fno-sanitize=function)
 endif()
 
 # With SD_SHARED_MODULES every module is a shared library: touching one
@@ -54,12 +60,19 @@ if(SD_SHARED_MODULES)
 endif()
 
 # With SD_PCH every module and test folder compiles the standard headers
-# most sources include once, ahead of its sources. Builds without it (ci)
-# still catch a missing include.
+# most sources include once, ahead of its sources. SD_TEST_PCH does it for
+# the test folders only, so a build with it alone (ci) still catches a
+# missing include in what ships.
+option(SD_TEST_PCH "Precompile the common standard and GoogleTest headers per test folder" OFF)
+# Compile flags for test sources only, after the build type's: the tests are
+# harness code, and optimising GoogleTest's and the JSON library's templates
+# in every test file is most of a build's time. The engine and game keep the
+# build type's optimisation.
+set(SD_TEST_COMPILE_FLAGS "" CACHE STRING "Extra compile flags for test sources (e.g. -O0)")
 set(SD_PCH_HEADERS <algorithm> <array> <cmath> <coroutine> <cstdint> <filesystem> <functional> <memory>
     <optional> <string> <string_view> <typeindex> <unordered_map> <utility> <variant> <vector>)
 function(sd_precompile target)
-  if(SD_PCH)
+  if(SD_PCH OR (SD_TEST_PCH AND target MATCHES "^test_"))
     target_precompile_headers(${target} PRIVATE ${SD_PCH_HEADERS} ${ARGN})
   endif()
 endfunction()
@@ -124,6 +137,8 @@ function(sd_test_dir name)
   target_link_libraries(test_${name} PRIVATE sd_options GTest::gtest GTest::gtest_main GTest::gmock ${T_LIBS})
   sd_link_modules(test_${name} ${T_MODULES})
   target_compile_definitions(test_${name} PRIVATE SD_SOURCE_DIR="${CMAKE_SOURCE_DIR}" SD_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  separate_arguments(test_flags UNIX_COMMAND "${SD_TEST_COMPILE_FLAGS}")
+  target_compile_options(test_${name} PRIVATE ${test_flags})
   sd_precompile(test_${name} <gtest/gtest.h>)
   include(GoogleTest)
   # Listed when ctest runs, so a relinked test costs no run in the build.

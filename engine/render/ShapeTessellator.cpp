@@ -24,7 +24,9 @@ bool usable(Vec2 size) { return std::isfinite(size.x) && std::isfinite(size.y) &
 int circleSegments(float pixelRadius) {
     if (!(pixelRadius > kTolerancePixels)) return 8;
     float step = 2.0f * std::acos(1.0f - kTolerancePixels / pixelRadius);
-    return std::clamp(int(std::ceil(2.0f * math::kPi / step)), 8, kMaxCircleSegments);
+    // Clamped before the conversion: a huge radius makes the step zero and
+    // the count infinite, which no int holds.
+    return int(std::clamp(std::ceil(2.0f * math::kPi / step), 8.0f, float(kMaxCircleSegments)));
 }
 
 struct Box {
