@@ -5,7 +5,7 @@
 
 namespace engine {
 
-class Collider2D;
+struct Collider2D;
 
 // Conversions between the engine's types and Box2D's, for the physics
 // files that talk to Box2D directly. A fixture's user data is its collider.
