@@ -77,6 +77,10 @@ TEST_F(StartUp, AWindowShowsItsFirstFrameBeforeTheSoundDeviceOpens) {
     sdtest::ScopedEnv driver("SDL_VIDEODRIVER", xvfb ? "x11" : "offscreen");
     // An output that cannot open: its line in the log tells when it was tried.
     sdtest::ScopedEnv audio("SDL_AUDIODRIVER", "no-such-driver");
+    // The window's system libraries (D-Bus, the GL driver, unloaded at exit)
+    // keep blocks the sanitizer's leak check reports; the headless runs
+    // check the game's own memory.
+    sdtest::ScopedEnv leaks("ASAN_OPTIONS", "detect_leaks=0");
     const fs::path events = data / "events.jsonl";
     const fs::path shot = data / "first.png";
     const Result r = run("--scene Menu --frames 3 --screenshot '" + shot.string() + "' --at 1 --events '" +
