@@ -292,3 +292,25 @@ TEST_F(ContentFixture, ABareNameReferenceFindsTheFirstObjectOfThatNameDepthFirst
     EXPECT_EQ(target, rt.find("Left/Deep/Spot"));
     EXPECT_EQ(target->tag(), "Player");
 }
+
+TEST_F(ContentFixture, ASceneLoadCompilesTheTemplatesItsClonesWillName) {
+    // gun -> bullet -> spark -> bullet: each clone names the next.
+    write("templates/gun.json", R"({"name": "Gun", "components": [{"type": "Holder", "spawn": "bullet"}]})");
+    write("templates/bullet.json", R"({"name": "Bullet", "components": [{"type": "Holder", "spawn": "spark"}]})");
+    write("templates/spark.json", R"({"name": "Spark", "components": [{"type": "Holder", "spawn": "bullet"}]})");
+    write("scenes/A.json", R"({"objects": [{"name": "Spawner", "components": [{"type": "Holder", "spawn": "gun"}]}]})");
+    auto content = load();
+    content->makeCurrent();
+    Runtime rt;
+    rt.setSceneSource(content.get());
+    ASSERT_TRUE(rt.loadSceneNow("A"));
+    // Clones in play read no file: they were compiled with the scene.
+    fs::remove_all(dir / "templates");
+    GameObject* gun = instantiate(rt.find("Spawner")->getComponent<Holder>()->spawn, {0, 0}, 0);
+    ASSERT_NE(gun, nullptr);
+    GameObject* bullet = instantiate(gun->getComponent<Holder>()->spawn, {0, 0}, 0);
+    ASSERT_NE(bullet, nullptr);
+    GameObject* spark = instantiate(bullet->getComponent<Holder>()->spawn, {0, 0}, 0);
+    ASSERT_NE(spark, nullptr);
+    EXPECT_EQ(spark->getComponent<Holder>()->spawn.target->name(), "bullet");
+}
