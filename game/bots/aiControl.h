@@ -222,7 +222,9 @@ private:
     bool jumpDelayOver(float delay) const;
     void jump();
 
-    std::vector<engine::GameObject*> tagged_;
+    // Scratch for the tag search, shared (main thread, read at once) so it
+    // keeps its room across rounds.
+    inline static std::vector<engine::GameObject*> tagged_;
     engine::Ref<PlayerHealth> opponentHealth_;
     bool walkingHeld_ = false;
     StuckWatch stuckWatch_;

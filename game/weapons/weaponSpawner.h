@@ -38,5 +38,7 @@ private:
     static engine::GameObject* randomPoint(const std::vector<engine::Ref<engine::GameObject>>& points);
     static void place(const engine::TemplateRef* weapon, const engine::GameObject* point);
 
-    std::vector<engine::GameObject*> tagged_;
+    // Scratch for the tag search, shared (main thread, read at once) so it
+    // keeps its room across rounds.
+    inline static std::vector<engine::GameObject*> tagged_;
 };
