@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/PoolAllocator.h"
 #include "engine/core/Routine.h"
 #include "engine/data/Template.h"
 
@@ -16,7 +17,8 @@ public:
     std::vector<engine::Ref<engine::GameObject>> spawnPoses2;
     // In the order of the menu's weapon selector.
     std::vector<engine::TemplateRef> weapons;
-    std::vector<engine::Ref<engine::GameObject>> weaponsayisi;
+    // Pooled: a new round's spawner refills it without the heap.
+    engine::PoolVector<engine::Ref<engine::GameObject>> weaponsayisi;
     int _whichGun = 0;
     bool _isGunSelect = false;
 
