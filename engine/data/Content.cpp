@@ -269,19 +269,20 @@ const std::vector<ObjectBlueprint>* Content::compiledScene(const std::string& na
     if (auto it = scenes_.find(name); it != scenes_.end()) return &it->second;
     std::vector<ObjectBlueprint> blueprints;
     if (!compileScene(name, blueprints, error)) return nullptr;
-    for (const ObjectBlueprint& root : blueprints) compileNamedTemplates(root);
+    for (const ObjectBlueprint& root : blueprints) preloadNamed(root);
     return &scenes_.emplace(name, std::move(blueprints)).first->second;
 }
 
-void Content::compileNamedTemplates(const ObjectBlueprint& node) const {
+void Content::preloadNamed(const ObjectBlueprint& node) const {
     for (const ComponentBlueprint& component : node.components) {
         for (const FieldBlueprint& field : component.fields) {
+            if (field.info->preload) field.info->preload(field.value);
             const std::string& type = field.info->typeName;
             if (type == FieldCodec<TemplateRef>::typeName() || type == FieldCodec<std::vector<TemplateRef>>::typeName())
                 compileNamedTemplates(field.value);
         }
     }
-    for (const ObjectBlueprint& child : node.children) compileNamedTemplates(child);
+    for (const ObjectBlueprint& child : node.children) preloadNamed(child);
 }
 
 void Content::compileNamedTemplates(const FieldValue& names) const {
@@ -291,7 +292,7 @@ void Content::compileNamedTemplates(const FieldValue& names) const {
     }
     if (!names.isText() || templates_.count(names.text()) || templateErrors_.count(names.text())) return;
     std::string error;
-    if (const ObjectBlueprint* root = templateBlueprint(names.text(), error)) compileNamedTemplates(*root);
+    if (const ObjectBlueprint* root = templateBlueprint(names.text(), error)) preloadNamed(*root);
 }
 
 bool Content::buildScene(Runtime& runtime, const std::string& name, std::vector<GameObject*>& roots) {
