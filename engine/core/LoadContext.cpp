@@ -64,7 +64,7 @@ GameObject* LoadContext::resolve(const std::string& path) const {
 
 GameObject* LoadContext::findInScene(std::string_view name) const {
     if (sceneNames_.empty()) {
-        std::vector<GameObject*> stack(sceneRoots->rbegin(), sceneRoots->rend());
+        PoolVector<GameObject*> stack(sceneRoots->rbegin(), sceneRoots->rend());
         while (!stack.empty()) {
             GameObject* go = stack.back();
             stack.pop_back();

@@ -75,8 +75,11 @@ private:
     // the names are indexed once instead of searched for each reference.
     GameObject* findInScene(std::string_view name) const;
     void runFixup(const Fixup& fixup);
-    // Each name's first object depth first.
-    mutable std::unordered_map<std::string_view, GameObject*> sceneNames_;
+    // Each name's first object depth first; pooled, so the next scene's
+    // index reuses this one's nodes.
+    using NameIndex = std::unordered_map<std::string_view, GameObject*, std::hash<std::string_view>, std::equal_to<>,
+                                         PoolAllocator<std::pair<const std::string_view, GameObject*>>>;
+    mutable NameIndex sceneNames_;
     size_t nextFixup_ = 0;
     bool fixingUp_ = false;
 };
