@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bench/AllocationCount.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "game/bots/Autoplay.h"
 #include "game/common/DuelScenes.h"
@@ -64,10 +65,15 @@ void BM_AutoplayMatch(benchmark::State& state) {
 }
 BENCHMARK(BM_AutoplayMatch)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(4);
 
+// Whether the next tick builds a slice of a scene prepared beside the
+// running one (load work spread over played frames).
+bool preparing(const engine::Runtime& runtime) { return !runtime.preparedScene().empty() && !runtime.preparedSceneReady(); }
+
 // Twenty rounds frame by frame: each frame's time and heap allocations.
 // Round starts load the arena scene: those frames are also counted apart
 // (the first load of a scene compiles it; reloads build from that), and so
-// is the played frame after each load, where the loaded objects start.
+// are the played frame after each load, where the loaded objects start,
+// and the frames that build a slice of the next round's scene beforehand.
 void BM_TwentyRoundFrames(benchmark::State& state) {
     constexpr int kRounds = 20;
     using Clock = std::chrono::steady_clock;
@@ -82,16 +88,15 @@ void BM_TwentyRoundFrames(benchmark::State& state) {
         // search) and the frames that build a prepared scene.
         std::vector<double> frameSeconds, playedSeconds, reloadSeconds;
         double worstAfterLoad = 0.0, worstPreparing = 0.0;
-        bool afterLoad = false;
         frameSeconds.reserve(limit);
         playedSeconds.reserve(limit);
-        uint64_t playedAllocations = 0, loadAllocations = 0, startAllocations = 0;
+        uint64_t playedAllocations = 0, loadAllocations = 0, startAllocations = 0, preparingAllocations = 0;
+        size_t preparingFrames = 0;
         bool justLoaded = false;
         std::vector<std::string> loaded{run.world->runtime.sceneName()};
         for (size_t n = limit; n > 0 && !run.done(); --n) {
             const uint64_t loadsBefore = run.world->runtime.sceneLoads();
-            const bool preparing =
-                !run.world->runtime.preparedScene().empty() && !run.world->runtime.preparedSceneReady();
+            const bool preparingBefore = preparing(run.world->runtime);
             const uint64_t allocationsBefore = bench::allocationCount();
             const auto start = Clock::now();
             run.world->runtime.tick(bots_test::kFrame);
@@ -99,16 +104,19 @@ void BM_TwentyRoundFrames(benchmark::State& state) {
             const uint64_t allocations = bench::allocationCount() - allocationsBefore;
             frameSeconds.push_back(seconds);
             if (run.world->runtime.sceneLoads() == loadsBefore) {
-                if (afterLoad) worstAfterLoad = std::max(worstAfterLoad, seconds);
-                if (preparing) worstPreparing = std::max(worstPreparing, seconds);
-                afterLoad = false;
+                if (justLoaded) worstAfterLoad = std::max(worstAfterLoad, seconds);
+                if (preparingBefore) worstPreparing = std::max(worstPreparing, seconds);
                 playedSeconds.push_back(seconds);
+                if (!justLoaded && (preparingBefore || preparing(run.world->runtime))) {
+                    ++preparingFrames;
+                    preparingAllocations += allocations;
+                    continue;
+                }
                 playedAllocations += allocations;
                 if (justLoaded) startAllocations += allocations;
                 justLoaded = false;
                 continue;
             }
-            afterLoad = true;
             loadAllocations += allocations;
             justLoaded = true;
             const std::string& scene = run.world->runtime.sceneName();
@@ -138,8 +146,10 @@ void BM_TwentyRoundFrames(benchmark::State& state) {
         state.counters["worst_reload_over_median"] = worstReload / median;
         state.counters["worst_after_load_over_median"] = worstAfterLoad / median;
         state.counters["worst_preparing_over_median"] = worstPreparing / median;
-        state.counters["allocs_per_frame"] = double(playedAllocations + loadAllocations) / frames;
-        state.counters["allocs_per_played_frame"] = double(playedAllocations) / double(playedSeconds.size());
+        state.counters["allocs_per_frame"] = double(playedAllocations + loadAllocations + preparingAllocations) / frames;
+        state.counters["allocs_per_played_frame"] = double(playedAllocations) / double(playedSeconds.size() - preparingFrames);
+        state.counters["allocs_per_preparing_frame"] = preparingFrames > 0 ? double(preparingAllocations) / double(preparingFrames) : 0.0;
+        state.counters["preparing_frames"] = double(preparingFrames);
         state.counters["allocs_per_load"] = loads > 0 ? double(loadAllocations) / loads : 0.0;
         state.counters["allocs_per_start_frame"] = loads > 0 ? double(startAllocations) / loads : 0.0;
         state.counters["faster_than_real_time"] = gameSeconds / spent;

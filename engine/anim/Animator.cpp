@@ -11,7 +11,12 @@
 namespace engine {
 
 static const auto reg =
-    registerComponent<Animator>("Animator").field("controller", &Animator::controller).field("speed", &Animator::speed);
+    registerComponent<Animator>("Animator")
+        .field("controller", &Animator::controller)
+        .preload([](const FieldValue& name) {
+            if (name.isText() && !name.text().empty()) AnimationLibrary::instance().controller(name.text());
+        })
+        .field("speed", &Animator::speed);
 
 void Animator::setBool(std::string_view parameter, bool value) { setBool(parameterId(parameter), value); }
 

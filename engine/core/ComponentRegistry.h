@@ -27,6 +27,9 @@ struct FieldInfo {
     // Float fields only: where the value lives, so animation can write it
     // every frame without going through JSON.
     std::function<float*(Component&)> floatAddress;
+    // Loads ahead of play what a value of the field names (an animator's
+    // controller): run for each value when a scene setting it is compiled.
+    std::function<void(const FieldValue&)> preload;
 };
 
 // One operation callable by name, with an optional argument. A listener
@@ -102,6 +105,12 @@ public:
              [member](const Component& c) { return FieldCodec<V>::write(static_cast<const T&>(c).*member); }});
         if constexpr (std::is_same_v<V, float>)
             type_->fields.back().floatAddress = [member](Component& c) { return &(static_cast<T&>(c).*member); };
+        return *this;
+    }
+
+    // Gives the field registered last a preload (see FieldInfo::preload).
+    Registration& preload(std::function<void(const FieldValue&)> fn) {
+        type_->fields.back().preload = std::move(fn);
         return *this;
     }
 

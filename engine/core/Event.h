@@ -45,47 +45,59 @@ public:
     using ListenerId = uint32_t;
 
     ListenerId addListener(Listener listener) {
-        listeners_.push_back({++lastId_, std::move(listener)});
+        listeners_.push_back({++lastId_, std::unique_ptr<Box>(new Box{{}, std::move(listener)})});
         return lastId_;
     }
     void removeListener(ListenerId id) {
         for (auto& l : listeners_) {
-            if (l.id == id) l.fn = nullptr;
+            if (l.id == id) l.live = false;
         }
+        dropRemoved();
     }
     // Removes every run-time listener; bound calls stay.
     void removeAllListeners() {
-        for (auto& l : listeners_) l.fn = nullptr;
+        for (auto& l : listeners_) l.live = false;
+        dropRemoved();
     }
     void invoke(Args... args) {
-        // Listeners may add or remove listeners while we run.
+        // Listeners may add or remove listeners while we run: the first n
+        // are called, each from its own box, which stays put when the list
+        // grows and is freed only once no call of this event is running.
         size_t n = listeners_.size();
         ++depth_;
         for (size_t i = 0; i < n; ++i) {
-            if (listeners_[i].fn) {
-                Listener fn = listeners_[i].fn;
-                fn(args...);
+            if (listeners_[i].live) {
+                Box& box = *listeners_[i].box;
+                box.fn(args...);
             }
         }
         if (!bound_.empty()) {
             const std::array<const void*, sizeof...(Args)> pointers{static_cast<const void*>(std::addressof(args))...};
             for (const BoundCall& b : bound_) b.call(pointers.data());
         }
-        if (--depth_ == 0) std::erase_if(listeners_, [](const Entry& e) { return !e.fn; });
+        --depth_;
+        dropRemoved();
     }
     size_t runtimeListenerCount() const {
         size_t n = 0;
-        for (const auto& l : listeners_) n += l.fn ? 1 : 0;
+        for (const auto& l : listeners_) n += l.live ? 1 : 0;
         return n;
     }
     std::vector<BoundCall>& boundCalls() { return bound_; }
     const std::vector<BoundCall>& boundCalls() const { return bound_; }
 
 private:
-    struct Entry {
-        ListenerId id;
+    struct Box : PooledNew {
         Listener fn;
     };
+    struct Entry {
+        ListenerId id;
+        std::unique_ptr<Box> box;
+        bool live = true;
+    };
+    void dropRemoved() {
+        if (depth_ == 0) std::erase_if(listeners_, [](const Entry& e) { return !e.live; });
+    }
     PoolVector<Entry> listeners_;
     std::vector<BoundCall> bound_;
     ListenerId lastId_ = 0;

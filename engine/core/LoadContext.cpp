@@ -8,7 +8,8 @@ namespace engine {
 
 bool LoadContext::fail(const std::string& message) {
     if (error.empty()) {
-        error = std::string(file) + ": " + (objectPath.empty() ? "<root>" : objectPath);
+        const std::string path = objectPath();
+        error = std::string(file) + ": " + (path.empty() ? "<root>" : path);
         if (!field.empty()) error += ": " + std::string(field);
         error += ": " + message;
     }
@@ -16,7 +17,7 @@ bool LoadContext::fail(const std::string& message) {
 }
 
 void LoadContext::deferReference(const std::string& path, Assign assign) {
-    fixups.push_back({path, std::move(assign), objectPath, field, root});
+    fixups.push_back({path, std::move(assign), object, field, root});
 }
 
 void LoadContext::runFixup(const Fixup& fixup) {
@@ -30,9 +31,19 @@ void LoadContext::runFixup(const Fixup& fixup) {
     } else if (fixup.assign(target, problem)) {
         return;
     }
-    objectPath = fixup.where;
+    object = fixup.where;
     field = fixup.field;
     fail(problem);
+}
+
+std::string LoadContext::objectPath() const {
+    std::string path;
+    for (const GameObject* go = object; go && go != buildParent;) {
+        path = path.empty() ? go->name() : go->name() + "/" + path;
+        const Transform* parent = go->transform().parent();
+        go = parent ? &parent->gameObject() : nullptr;
+    }
+    return path;
 }
 
 GameObject* LoadContext::resolve(const std::string& path) const {
@@ -53,7 +64,7 @@ GameObject* LoadContext::resolve(const std::string& path) const {
 
 GameObject* LoadContext::findInScene(std::string_view name) const {
     if (sceneNames_.empty()) {
-        std::vector<GameObject*> stack(sceneRoots->rbegin(), sceneRoots->rend());
+        PoolVector<GameObject*> stack(sceneRoots->rbegin(), sceneRoots->rend());
         while (!stack.empty()) {
             GameObject* go = stack.back();
             stack.pop_back();

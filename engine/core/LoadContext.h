@@ -28,7 +28,11 @@ struct LoadContext {
     // The file being applied; it points into the blueprint (or a literal),
     // which outlives the build, so entering a node copies nothing.
     std::string_view file;
-    std::string objectPath;
+    // The object being applied, and the parent its build hangs below (none
+    // for a scene): error lines name the path between them, composed only
+    // when there is an error to report.
+    const GameObject* object = nullptr;
+    const GameObject* buildParent = nullptr;
     // The field being read ("Type.field"); it points into the blueprint,
     // which outlives the build.
     std::string_view field;
@@ -47,7 +51,7 @@ struct LoadContext {
     struct Fixup {
         std::string path;
         Assign assign;
-        std::string where;
+        const GameObject* where = nullptr;
         std::string_view field;
         GameObject* base = nullptr;
     };
@@ -58,6 +62,8 @@ struct LoadContext {
     // Queues fn(target) for after the build; reports a dangling path.
     void deferReference(const std::string& path, Assign assign);
     GameObject* resolve(const std::string& path) const;
+    // The path of `object` from the top of its build ("" when none).
+    std::string objectPath() const;
     void runFixups();
     // Runs up to count more of the queued fix-ups (a build spread over
     // frames); true once all have run or one failed.
@@ -69,8 +75,11 @@ private:
     // the names are indexed once instead of searched for each reference.
     GameObject* findInScene(std::string_view name) const;
     void runFixup(const Fixup& fixup);
-    // Each name's first object depth first.
-    mutable std::unordered_map<std::string_view, GameObject*> sceneNames_;
+    // Each name's first object depth first; pooled, so the next scene's
+    // index reuses this one's nodes.
+    using NameIndex = std::unordered_map<std::string_view, GameObject*, std::hash<std::string_view>, std::equal_to<>,
+                                         PoolAllocator<std::pair<const std::string_view, GameObject*>>>;
+    mutable NameIndex sceneNames_;
     size_t nextFixup_ = 0;
     bool fixingUp_ = false;
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include <bit>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -207,6 +208,8 @@ private:
     static GameObject* findByName(std::span<GameObject* const> list, std::string_view name, bool includeInactive);
     template <class F>
     void forEachObject(F&& f, bool includeInactive) const;
+    // Children the walk's stack holds beyond the roots before it grows.
+    static constexpr size_t kWalkRoom = 64;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<std::unique_ptr<GameObject>> retired_;
@@ -237,7 +240,11 @@ private:
 
 template <class F>
 void Runtime::forEachObject(F&& f, bool includeInactive) const {
-    PoolVector<const GameObject*> stack(roots_.rbegin(), roots_.rend());
+    // Room in power-of-two steps: the walk's few block sizes recycle in the
+    // pool however the object count changes.
+    PoolVector<const GameObject*> stack;
+    stack.reserve(std::bit_ceil(roots_.size() + kWalkRoom));
+    stack.assign(roots_.rbegin(), roots_.rend());
     while (!stack.empty()) {
         const GameObject* go = stack.back();
         stack.pop_back();

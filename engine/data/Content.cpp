@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldRange.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
@@ -268,7 +269,30 @@ const std::vector<ObjectBlueprint>* Content::compiledScene(const std::string& na
     if (auto it = scenes_.find(name); it != scenes_.end()) return &it->second;
     std::vector<ObjectBlueprint> blueprints;
     if (!compileScene(name, blueprints, error)) return nullptr;
+    for (const ObjectBlueprint& root : blueprints) preloadNamed(root);
     return &scenes_.emplace(name, std::move(blueprints)).first->second;
+}
+
+void Content::preloadNamed(const ObjectBlueprint& node) const {
+    for (const ComponentBlueprint& component : node.components) {
+        for (const FieldBlueprint& field : component.fields) {
+            if (field.info->preload) field.info->preload(field.value);
+            const std::string& type = field.info->typeName;
+            if (type == FieldCodec<TemplateRef>::typeName() || type == FieldCodec<std::vector<TemplateRef>>::typeName())
+                compileNamedTemplates(field.value);
+        }
+    }
+    for (const ObjectBlueprint& child : node.children) preloadNamed(child);
+}
+
+void Content::compileNamedTemplates(const FieldValue& names) const {
+    if (names.isList()) {
+        for (const FieldValue& item : names.items()) compileNamedTemplates(item);
+        return;
+    }
+    if (!names.isText() || templates_.count(names.text()) || templateErrors_.count(names.text())) return;
+    std::string error;
+    if (const ObjectBlueprint* root = templateBlueprint(names.text(), error)) preloadNamed(*root);
 }
 
 bool Content::buildScene(Runtime& runtime, const std::string& name, std::vector<GameObject*>& roots) {

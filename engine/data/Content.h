@@ -63,6 +63,11 @@ private:
     // The scene compiled on its first load and kept: later loads (every
     // round reloads "Game") build from it without reading the file again.
     const std::vector<ObjectBlueprint>* compiledScene(const std::string& name, std::string& error);
+    // Compiles the templates a node's template fields name, and preloads
+    // what its other fields name (FieldInfo::preload), through the named
+    // templates in turn, so the first clone of one in play reads no file.
+    void preloadNamed(const ObjectBlueprint& node) const;
+    void compileNamedTemplates(const FieldValue& names) const;
     bool compileSceneJson(const nlohmann::json& j, const std::string& file, std::vector<ObjectBlueprint>& roots,
                           std::string& error) const;
     // Builds the roots without hooks and ends them again; false with the problem.

@@ -5,8 +5,7 @@
 
 namespace engine {
 
-GameObject* ObjectBuilder::buildNode(const ObjectBlueprint& blueprint, GameObject* parent, std::string& path,
-                                     LoadContext& ctx) {
+GameObject* ObjectBuilder::buildNode(const ObjectBlueprint& blueprint, GameObject* parent, LoadContext& ctx) {
     GameObject* go = runtime_.createUnbuiltObject(blueprint.name, parent);
     go->setTag(blueprint.tag);
     go->setLayer(blueprint.layer);
@@ -20,7 +19,7 @@ GameObject* ObjectBuilder::buildNode(const ObjectBlueprint& blueprint, GameObjec
     GameObject* savedRoot = ctx.root;
     if (blueprint.instanceRoot) ctx.root = go;
     ctx.file = blueprint.file;
-    ctx.objectPath = path;
+    ctx.object = go;
     for (const ComponentBlueprint& cs : blueprint.components) {
         Component* c = cs.type->add(*go);
         c->setEnabled(cs.enabled);
@@ -33,11 +32,7 @@ GameObject* ObjectBuilder::buildNode(const ObjectBlueprint& blueprint, GameObjec
     }
     for (const ObjectBlueprint& child : blueprint.children) {
         if (!ctx.error.empty()) break;
-        const size_t own = path.size();
-        path += '/';
-        path += child.name;
-        buildNode(child, go, path, ctx);
-        path.resize(own);
+        buildNode(child, go, ctx);
         ctx.file = blueprint.file;
     }
     ctx.root = savedRoot;
@@ -49,11 +44,11 @@ void ObjectBuilder::beginScene(LoadContext& ctx, const std::vector<GameObject*>&
     ctx.templates = &templates_;
     ctx.root = nullptr;
     ctx.sceneRoots = &built;
+    ctx.buildParent = nullptr;
 }
 
 GameObject* ObjectBuilder::buildRoot(const ObjectBlueprint& blueprint, LoadContext& ctx) {
-    std::string path = blueprint.name;
-    return buildNode(blueprint, nullptr, path, ctx);
+    return buildNode(blueprint, nullptr, ctx);
 }
 
 bool ObjectBuilder::buildScene(const std::vector<ObjectBlueprint>& roots, LoadContext& ctx,
@@ -76,8 +71,8 @@ GameObject* ObjectBuilder::buildTree(const ObjectBlueprint& root, GameObject* pa
                                      LoadContext& ctx, bool runHooks) {
     ctx.runtime = &runtime_;
     ctx.templates = &templates_;
-    std::string path = root.name;
-    GameObject* go = buildNode(root, parent, path, ctx);
+    ctx.buildParent = parent;
+    GameObject* go = buildNode(root, parent, ctx);
     // Clones resolve their own paths from their root.
     if (ctx.error.empty()) {
         go->transform().setPosition(position);

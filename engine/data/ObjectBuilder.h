@@ -34,8 +34,7 @@ public:
                           bool runHooks = true);
 
 private:
-    // path is the node's path; children extend it in place and restore it.
-    GameObject* buildNode(const ObjectBlueprint& blueprint, GameObject* parent, std::string& path, LoadContext& ctx);
+    GameObject* buildNode(const ObjectBlueprint& blueprint, GameObject* parent, LoadContext& ctx);
 
     Runtime& runtime_;
     const TemplateLookup& templates_;

@@ -25,6 +25,11 @@ class World2D;
 // Engine-internal, owned by World2D.
 class RayFan2D {
 public:
+    // Room for the shapes around a particle burst's rays up front, so the
+    // first bursts of a round do not grow the list.
+    static constexpr size_t kLeavesUpFront = 512;
+    RayFan2D() { leaves_.reserve(kLeavesUpFront); }
+
     void cast(const World2D& world, const b2BroadPhase& broadPhase, Vec2 origin, std::span<const FanRay2D> rays,
               LayerMask mask, bool testInside, std::span<RaycastHit2D> hits);
     // Each segment as a line cast from its start to its end.

@@ -214,7 +214,7 @@ void aiControl::collectFreeWeapons() {
 
 bool aiControl::inHazard(const engine::GameObject& weapon) const { return hazards_.holds(positionOf(weapon)); }
 
-engine::GameObject* aiControl::GetClosestWeapon(const std::vector<engine::Ref<engine::GameObject>>& weapons) const {
+engine::GameObject* aiControl::GetClosestWeapon(std::span<const engine::Ref<engine::GameObject>> weapons) const {
     const Vec2 body = bodyPosition();
     engine::GameObject* best = nullptr;
     float bestDistance = std::numeric_limits<float>::infinity();

@@ -1,8 +1,10 @@
 #pragma once
+#include <span>
 #include <vector>
 
 #include "engine/core/LayerMask.h"
 #include "engine/core/Object.h"
+#include "engine/core/PoolAllocator.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Vec2.h"
 #include "engine/physics/RaycastHit2D.h"
@@ -128,7 +130,8 @@ private:
 
 public:
     bool hasWeapon = false;
-    std::vector<engine::Ref<engine::GameObject>> equipables;
+    // Pooled: a new round's bot refills it without the heap.
+    engine::PoolVector<engine::Ref<engine::GameObject>> equipables;
     engine::Ref<engine::GameObject> targetWeapon;
     engine::Ref<engine::GameObject> targetEnemy;
     engine::Ref<Flopkins::FlopkinController> enemyController;
@@ -164,7 +167,7 @@ public:
     void stopMoveWeapon();
     engine::Routine weaponFinder();
     engine::Routine weaponChecker();
-    engine::GameObject* GetClosestWeapon(const std::vector<engine::Ref<engine::GameObject>>& weapons) const;
+    engine::GameObject* GetClosestWeapon(std::span<const engine::Ref<engine::GameObject>> weapons) const;
     void sendRay();
     bool topRay() const;
     bool rightRay();
@@ -222,7 +225,9 @@ private:
     bool jumpDelayOver(float delay) const;
     void jump();
 
-    std::vector<engine::GameObject*> tagged_;
+    // Scratch for the tag search, shared (main thread, read at once) so it
+    // keeps its room across rounds.
+    inline static std::vector<engine::GameObject*> tagged_;
     engine::Ref<PlayerHealth> opponentHealth_;
     bool walkingHeld_ = false;
     StuckWatch stuckWatch_;

@@ -278,6 +278,7 @@ void twoPlayerGameManagement::roundLost(const Side& loser, const Side& winner) {
     // Whether the next round or a new match follows, it is this scene again:
     // built while the panel shows, so the round starts without a long frame.
     engine::Runtime::current().prepareScene(DuelScenes::Game);
+    if (!engine::EventStream::isOpen()) return;
     engine::EventStream::emit("round",
                               engine::FieldValue::record({{"winner", fighterName(winner)},
                                                           {"Player1Score", scoreOrNull(StoredSettings::Player1Score)},
@@ -299,7 +300,8 @@ void twoPlayerGameManagement::matchWon(const Side& winner, const Side& loser) {
     StoredSettings::Player1Score.write(0);
     player2score = 0;
     StoredSettings::Player2Score.write(0);
-    engine::EventStream::emit("match", engine::FieldValue::record({{"winner", fighterName(winner)}}));
+    if (engine::EventStream::isOpen())
+        engine::EventStream::emit("match", engine::FieldValue::record({{"winner", fighterName(winner)}}));
 }
 
 engine::Text* twoPlayerGameManagement::ammunitionLabel(std::string_view fighter) const {

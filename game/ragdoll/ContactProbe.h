@@ -20,6 +20,8 @@ public:
     engine::Collider2D* touched() const;
 
 private:
-    std::vector<engine::Collider2D*> hits_;  // kept to avoid allocating per test
+    // One list for every probe (main thread, read before the next test):
+    // it keeps its room across rounds, when the fighters are rebuilt.
+    inline static std::vector<engine::Collider2D*> hits_;
     engine::Ref<engine::Collider2D> touched_;
 };

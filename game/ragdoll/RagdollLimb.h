@@ -96,5 +96,7 @@ private:
     // round crosses the joint's limits is reached the long way.
     engine::Ref<engine::HingeJoint2D> hinge_;
     engine::Ref<RagdollLimb> parent_;
-    std::vector<engine::Collider2D*> pushHits_;
+    // Shared by every limb (main thread, read at once), so it keeps its room
+    // when the fighters are rebuilt.
+    inline static std::vector<engine::Collider2D*> pushHits_;
 };

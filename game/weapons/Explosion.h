@@ -21,5 +21,7 @@ public:
     void explode();
 
 private:
-    std::vector<engine::Collider2D*> hits_;
+    // Shared by every explosion (main thread, read at once), so it keeps its
+    // room when a new one is cloned.
+    inline static std::vector<engine::Collider2D*> hits_;
 };

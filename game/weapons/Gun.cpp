@@ -93,11 +93,12 @@ void Gun::start() {
 }
 
 void Gun::reportMissingParts() const {
-    const std::string where = "Gun at '" + gameObject().path() + "'";
-    if (!bulletTemplate) engine::Log::error(where + " has no bulletTemplate: it fires nothing");
-    if (!startPosition && !isshotgun) engine::Log::error(where + " has no startPosition (muzzle): it fires nothing");
+    // The path is only composed for an error line: every gun spawned in play starts here.
+    const auto where = [&] { return "Gun at '" + gameObject().path() + "'"; };
+    if (!bulletTemplate) engine::Log::error(where() + " has no bulletTemplate: it fires nothing");
+    if (!startPosition && !isshotgun) engine::Log::error(where() + " has no startPosition (muzzle): it fires nothing");
     if (isshotgun && shotGunSpawnPoses.size() < size_t(kShotgunPellets))
-        engine::Log::error(where + " is a shotgun with fewer than three shotGunSpawnPoses");
+        engine::Log::error(where() + " is a shotgun with fewer than three shotGunSpawnPoses");
 }
 
 void Gun::update() {

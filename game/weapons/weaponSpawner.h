@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/PoolAllocator.h"
 #include "engine/core/Routine.h"
 #include "engine/data/Template.h"
 
@@ -16,7 +17,8 @@ public:
     std::vector<engine::Ref<engine::GameObject>> spawnPoses2;
     // In the order of the menu's weapon selector.
     std::vector<engine::TemplateRef> weapons;
-    std::vector<engine::Ref<engine::GameObject>> weaponsayisi;
+    // Pooled: a new round's spawner refills it without the heap.
+    engine::PoolVector<engine::Ref<engine::GameObject>> weaponsayisi;
     int _whichGun = 0;
     bool _isGunSelect = false;
 
@@ -38,5 +40,7 @@ private:
     static engine::GameObject* randomPoint(const std::vector<engine::Ref<engine::GameObject>>& points);
     static void place(const engine::TemplateRef* weapon, const engine::GameObject* point);
 
-    std::vector<engine::GameObject*> tagged_;
+    // Scratch for the tag search, shared (main thread, read at once) so it
+    // keeps its room across rounds.
+    inline static std::vector<engine::GameObject*> tagged_;
 };

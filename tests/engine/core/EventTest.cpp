@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <vector>
+
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Event.h"
 #include "engine/core/Runtime.h"
@@ -52,6 +55,26 @@ TEST(Events, ListenersMayRemoveThemselvesWhileRaised) {
     EXPECT_EQ(a, 1);
     EXPECT_EQ(b, 2);
     EXPECT_EQ(event.runtimeListenerCount(), 1u);
+}
+
+// A listener runs from its own stored call: one that grows the list or
+// removes itself mid-call still reads its captures intact (the sanitizer
+// build reports any use after free).
+TEST(Events, ARunningListenerKeepsItsCapturesWhileTheListChanges) {
+    Event<> event;
+    std::vector<int> seen;
+    const std::array<int, 8> big{1, 2, 3, 4, 5, 6, 7, 8};  // too big to sit inside std::function
+    Event<>::ListenerId id = 0;
+    id = event.addListener([&, big] {
+        for (int i = 0; i < 64; ++i) event.addListener([] {});
+        event.removeListener(id);
+        seen.assign(big.begin(), big.end());
+    });
+    event.invoke();
+    EXPECT_EQ(seen, std::vector<int>(big.begin(), big.end()));
+    EXPECT_EQ(event.runtimeListenerCount(), 64u) << "added ones stay, the removed one is gone";
+    event.invoke();
+    EXPECT_EQ(seen.size(), 8u);
 }
 
 TEST(Events, BoundCallToADestroyedTargetDoesNothing) {

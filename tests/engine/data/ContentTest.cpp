@@ -31,6 +31,15 @@ const auto reg = registerComponent<Holder>("Holder")
                      .field("count", &Holder::count)
                      .field("radius", &Holder::radius, FieldRange::positive(10));
 
+// Records the values its field preloads, as an animator loads its controller.
+std::vector<std::string> gPreloaded;
+struct Preloader : Component {
+    std::string asset;
+};
+const auto preloaderReg = registerComponent<Preloader>("Preloader").field("asset", &Preloader::asset).preload([](const FieldValue& v) {
+    gPreloaded.push_back(v.text());
+});
+
 // Objects nested `depth` deep, as one scene.
 std::string nestedScene(int depth) {
     std::string s = R"({"objects": [)";
@@ -291,4 +300,40 @@ TEST_F(ContentFixture, ABareNameReferenceFindsTheFirstObjectOfThatNameDepthFirst
     ASSERT_NE(target, nullptr);
     EXPECT_EQ(target, rt.find("Left/Deep/Spot"));
     EXPECT_EQ(target->tag(), "Player");
+}
+
+TEST_F(ContentFixture, ASceneLoadCompilesTheTemplatesItsClonesWillName) {
+    // gun -> bullet -> spark -> bullet: each clone names the next.
+    write("templates/gun.json", R"({"name": "Gun", "components": [{"type": "Holder", "spawn": "bullet"}]})");
+    write("templates/bullet.json", R"({"name": "Bullet", "components": [{"type": "Holder", "spawn": "spark"}]})");
+    write("templates/spark.json", R"({"name": "Spark", "components": [{"type": "Holder", "spawn": "bullet"}]})");
+    write("scenes/A.json", R"({"objects": [{"name": "Spawner", "components": [{"type": "Holder", "spawn": "gun"}]}]})");
+    auto content = load();
+    content->makeCurrent();
+    Runtime rt;
+    rt.setSceneSource(content.get());
+    ASSERT_TRUE(rt.loadSceneNow("A"));
+    // Clones in play read no file: they were compiled with the scene.
+    fs::remove_all(dir / "templates");
+    GameObject* gun = instantiate(rt.find("Spawner")->getComponent<Holder>()->spawn, {0, 0}, 0);
+    ASSERT_NE(gun, nullptr);
+    GameObject* bullet = instantiate(gun->getComponent<Holder>()->spawn, {0, 0}, 0);
+    ASSERT_NE(bullet, nullptr);
+    GameObject* spark = instantiate(bullet->getComponent<Holder>()->spawn, {0, 0}, 0);
+    ASSERT_NE(spark, nullptr);
+    EXPECT_EQ(spark->getComponent<Holder>()->spawn.target->name(), "bullet");
+}
+
+TEST_F(ContentFixture, ASceneLoadPreloadsWhatItsAndItsTemplatesFieldsName) {
+    write("templates/gun.json", R"({"name": "Gun", "components": [{"type": "Preloader", "asset": "recoil"}]})");
+    write("scenes/A.json", R"({"objects": [{"name": "Spawner", "components": [{"type": "Holder", "spawn": "gun"}],
+        "children": [{"name": "Door", "components": [{"type": "Preloader", "asset": "door"}]}]}]})");
+    auto content = load();
+    Runtime rt;
+    rt.setSceneSource(content.get());
+    gPreloaded.clear();
+    ASSERT_TRUE(rt.loadSceneNow("A"));
+    EXPECT_EQ(gPreloaded, (std::vector<std::string>{"recoil", "door"})) << "the scene's own and its named template's";
+    ASSERT_TRUE(rt.loadSceneNow("A"));
+    EXPECT_EQ(gPreloaded.size(), 2u) << "a reload builds from the compiled scene";
 }
