@@ -1,6 +1,7 @@
 #include "engine/data/Content.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <pthread.h>
 #include <chrono>
@@ -157,6 +158,7 @@ Content::~Content() {
         std::lock_guard lock(gContentsMutex);
         std::erase(gContents, this);
     }
+    closing_ = true;
     waitForCompiles();
     if (gCurrent == this) gCurrent = nullptr;
 }
@@ -291,10 +293,18 @@ bool Content::compileSceneJson(const nlohmann::json& j, const std::string& file,
         error = file + ": expected {\"objects\": [...]}";
         return false;
     }
-    BlueprintCompiler compiler([this](const std::string& n, std::string& e) { return templateBlueprint(n, e); });
+    // A content going away stops its background compiles at the next
+    // object or template instead of waiting for the whole scene.
+    const auto closed = [this](std::string& e) {
+        if (closing_) e = "the content was closed";
+        return bool(closing_);
+    };
+    BlueprintCompiler compiler([this, closed](const std::string& n, std::string& e) {
+        return closed(e) ? nullptr : templateBlueprint(n, e);
+    });
     for (const auto& o : j["objects"]) {
         ObjectBlueprint blueprint;
-        if (!compiler.compile(o, file, "", blueprint, error)) return false;
+        if (closed(error) || !compiler.compile(o, file, "", blueprint, error)) return false;
         roots.push_back(std::move(blueprint));
     }
     return true;

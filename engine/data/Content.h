@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <filesystem>
 #include <future>
 #include <map>
@@ -101,6 +102,7 @@ private:
     std::map<std::string, std::vector<ObjectBlueprint>> scenes_;
     std::vector<std::string> buildList_;
     std::vector<std::string> compileAhead_;
+    std::atomic<bool> closing_{false};
     // Scene compiles under way on workers; last, so they end before the
     // members they use go away.
     std::map<std::string, std::future<SceneCompile>> compilingScenes_;
