@@ -1,7 +1,11 @@
 #include "engine/data/Content.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
+#include <pthread.h>
+#include <chrono>
+#include <system_error>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldRange.h"
@@ -11,12 +15,19 @@
 #include "engine/data/ObjectBuilder.h"
 #include "engine/data/StagedSceneBuild.h"
 #include "engine/data/BlueprintCompiler.h"
+#include "engine/data/PendingCompileBuild.h"
 #include "engine/platform/FileReader.h"
 
 namespace engine {
 namespace {
 
 Content* gCurrent = nullptr;
+
+// Every content, so that a fork first lets their background compiles end:
+// the child has no worker, and a compile cut short would leave it waiting
+// for one (or for a template lock it held).
+std::mutex gContentsMutex;
+std::vector<Content*> gContents;
 
 bool readJsonFile(const std::filesystem::path& path, nlohmann::json& out, std::string& error) {
     std::string text;
@@ -136,10 +147,30 @@ bool readPhysicsMaterials(const nlohmann::json& j, ProjectSettings& p, const std
 
 }  // namespace
 
-Content::Content(std::filesystem::path folder) : folder_(std::move(folder)) {}
+Content::Content(std::filesystem::path folder) : folder_(std::move(folder)) {
+    static std::once_flag forkHandler;
+    std::call_once(forkHandler, [] { pthread_atfork(&Content::waitForAllCompiles, nullptr, nullptr); });
+    std::lock_guard lock(gContentsMutex);
+    gContents.push_back(this);
+}
 
 Content::~Content() {
+    {
+        std::lock_guard lock(gContentsMutex);
+        std::erase(gContents, this);
+    }
+    closing_ = true;
+    waitForCompiles();
     if (gCurrent == this) gCurrent = nullptr;
+}
+
+void Content::waitForCompiles() {
+    for (auto& [name, compile] : compilingScenes_) compile.wait();
+}
+
+void Content::waitForAllCompiles() {
+    std::lock_guard lock(gContentsMutex);
+    for (Content* content : gContents) content->waitForCompiles();
 }
 
 Content* Content::current() { return gCurrent; }
@@ -171,12 +202,17 @@ bool Content::loadProject(std::string& error) {
         return false;
     }
     if (!readTextList(j, "buildList", p.buildList, file, error)) return false;
+    std::vector<std::string> compileAhead;
+    if (!readTextList(j, "compileAhead", compileAhead, file, error)) return false;
     if (!readTextList(j, "sortingLayers", p.sortingLayers, file, error)) return false;
     if (j.contains("physicsMaterials") &&
         !readPhysicsMaterials(j["physicsMaterials"], p, file + ": physicsMaterials", error))
         return false;
     buildList_ = p.buildList;
+    waitForCompiles();  // they read the settings replaced here
     ProjectSettings::current() = std::move(p);
+    compileAhead_ = std::move(compileAhead);
+    for (const std::string& name : compileAhead_) compileInBackground(name);
     return true;
 }
 
@@ -191,6 +227,7 @@ int Content::buildIndexOf(const std::string& name) const {
 }
 
 const ObjectBlueprint* Content::templateBlueprint(const std::string& name, std::string& error) const {
+    std::lock_guard lock(templatesMutex_);
     if (auto it = templates_.find(name); it != templates_.end()) return &it->second->root();
     if (auto it = templateErrors_.find(name); it != templateErrors_.end()) {
         error = it->second;
@@ -231,6 +268,7 @@ const ObjectBlueprint* Content::templateBlueprint(const std::string& name, std::
 
 const Template* Content::findTemplate(const std::string& name) const {
     std::string error;
+    std::lock_guard lock(templatesMutex_);
     if (!templateBlueprint(name, error)) return nullptr;
     return templates_.at(name).get();
 }
@@ -256,21 +294,60 @@ bool Content::compileSceneJson(const nlohmann::json& j, const std::string& file,
         error = file + ": expected {\"objects\": [...]}";
         return false;
     }
-    BlueprintCompiler compiler([this](const std::string& n, std::string& e) { return templateBlueprint(n, e); });
+    // A content going away stops its background compiles at the next
+    // object or template instead of waiting for the whole scene.
+    const auto closed = [this](std::string& e) {
+        if (closing_) e = "the content was closed";
+        return bool(closing_);
+    };
+    BlueprintCompiler compiler([this, closed](const std::string& n, std::string& e) {
+        return closed(e) ? nullptr : templateBlueprint(n, e);
+    });
     for (const auto& o : j["objects"]) {
         ObjectBlueprint blueprint;
-        if (!compiler.compile(o, file, "", blueprint, error)) return false;
+        if (closed(error) || !compiler.compile(o, file, "", blueprint, error)) return false;
         roots.push_back(std::move(blueprint));
     }
     return true;
 }
 
+const std::vector<ObjectBlueprint>* Content::keepCompiled(const std::string& name, SceneCompile&& compiled,
+                                                          std::string& error) {
+    if (!compiled.ok) {
+        error = std::move(compiled.error);
+        return nullptr;
+    }
+    {
+        std::lock_guard lock(templatesMutex_);
+        for (const ObjectBlueprint& root : compiled.roots) preloadNamed(root);
+    }
+    return &scenes_.emplace(name, std::move(compiled.roots)).first->second;
+}
+
 const std::vector<ObjectBlueprint>* Content::compiledScene(const std::string& name, std::string& error) {
     if (auto it = scenes_.find(name); it != scenes_.end()) return &it->second;
-    std::vector<ObjectBlueprint> blueprints;
-    if (!compileScene(name, blueprints, error)) return nullptr;
-    for (const ObjectBlueprint& root : blueprints) preloadNamed(root);
-    return &scenes_.emplace(name, std::move(blueprints)).first->second;
+    SceneCompile compiled;
+    if (auto it = compilingScenes_.find(name); it != compilingScenes_.end()) {
+        compiled = it->second.get();
+        compilingScenes_.erase(it);
+    } else {
+        compiled.ok = compileScene(name, compiled.roots, compiled.error);
+    }
+    return keepCompiled(name, std::move(compiled), error);
+}
+
+const std::vector<ObjectBlueprint>* Content::compiledSceneIfReady(const std::string& name, bool& failed) {
+    failed = false;
+    if (auto it = scenes_.find(name); it != scenes_.end()) return &it->second;
+    auto it = compilingScenes_.find(name);
+    failed = it == compilingScenes_.end();
+    if (failed || it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
+    SceneCompile compiled = it->second.get();
+    compilingScenes_.erase(it);
+    std::string error;
+    const std::vector<ObjectBlueprint>* blueprints = keepCompiled(name, std::move(compiled), error);
+    failed = blueprints == nullptr;
+    return blueprints;
 }
 
 void Content::preloadNamed(const ObjectBlueprint& node) const {
@@ -311,11 +388,25 @@ bool Content::buildScene(Runtime& runtime, const std::string& name, std::vector<
     return true;
 }
 
+void Content::compileInBackground(const std::string& name) {
+    if (scenes_.contains(name) || compilingScenes_.contains(name)) return;
+    try {
+        compilingScenes_.emplace(name, std::async(std::launch::async, [this, name] {
+            SceneCompile compiled;
+            compiled.ok = compileScene(name, compiled.roots, compiled.error);
+            return compiled;
+        }));
+    } catch (const std::system_error&) {
+        // No thread to spare: the scene compiles when it is needed.
+    }
+}
+
 std::unique_ptr<SceneBuild> Content::startBuild(Runtime& runtime, const std::string& name) {
-    std::string error;
-    const std::vector<ObjectBlueprint>* blueprints = compiledScene(name, error);
-    if (!blueprints) return nullptr;
-    return std::make_unique<StagedSceneBuild>(runtime, *this, *blueprints);
+    if (auto it = scenes_.find(name); it != scenes_.end())
+        return std::make_unique<StagedSceneBuild>(runtime, *this, it->second);
+    compileInBackground(name);
+    if (!compilingScenes_.contains(name)) return nullptr;
+    return std::make_unique<PendingCompileBuild>(runtime, *this, name);
 }
 
 GameObject* Content::instantiate(Runtime& runtime, const Template& source, Vec2 position, float rotation,
@@ -379,10 +470,14 @@ bool Content::checkAll(Runtime& scratch, std::vector<std::string>& errors) {
         }
         if (!dryBuild(scratch, roots, error)) errors.push_back(error);
     }
-    for (const std::string& name : buildList_) {
-        if (!FileReader::exists((folder_ / "scenes" / (name + ".json")).string()))
-            errors.push_back((folder_ / "project.json").generic_string() + ": buildList: no scene '" + name + "'");
-    }
+    const auto listsScenes = [&](const char* key, const std::vector<std::string>& names) {
+        for (const std::string& name : names) {
+            if (!validName(name) || !FileReader::exists((folder_ / "scenes" / (name + ".json")).string()))
+                errors.push_back((folder_ / "project.json").generic_string() + ": " + key + ": no scene '" + name + "'");
+        }
+    };
+    listsScenes("buildList", buildList_);
+    listsScenes("compileAhead", compileAhead_);
     return errors.empty();
 }
 

@@ -1,7 +1,10 @@
 #pragma once
+#include <atomic>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,14 +36,27 @@ public:
     void makeCurrent();
 
     // Reads project.json into ProjectSettings::current(); false with one
-    // error line (file and field).
+    // error line (file and field). Starts compiling its "compileAhead"
+    // scenes in the background (the ones the first scene leads to).
     bool loadProject(std::string& error);
     const std::filesystem::path& folder() const { return folder_; }
 
     // SceneSource
     bool buildScene(Runtime& runtime, const std::string& name, std::vector<GameObject*>& roots) override;
-    // Compiles the scene now if it is new (nullptr when it cannot be).
+    // Compiles the scene on a worker thread unless it is compiled or under
+    // way; a later load or build takes the result.
+    void compileInBackground(const std::string& name);
+    // A scene not compiled yet is compiled on a worker thread meanwhile, so
+    // the frame that asks does no parsing; its build starts once that ends.
     std::unique_ptr<SceneBuild> startBuild(Runtime& runtime, const std::string& name) override;
+    // The scene's blueprints once its background compile has ended (or it
+    // was compiled before); nullptr while it runs. failed is set when the
+    // compile failed or none was started (a load then compiles it again and
+    // reports the problem).
+    const std::vector<ObjectBlueprint>* compiledSceneIfReady(const std::string& name, bool& failed);
+    // The scene compiled, waiting for its background compile if one runs
+    // (nullptr with the problem when it cannot be).
+    const std::vector<ObjectBlueprint>* compiledScene(const std::string& name, std::string& error);
     std::string sceneAt(int buildIndex) const override;
     int buildIndexOf(const std::string& name) const override;
 
@@ -59,26 +75,44 @@ public:
 
 private:
     const ObjectBlueprint* templateBlueprint(const std::string& name, std::string& error) const;
+    // Reads, parses and compiles a scene file: data work only (the template
+    // cache is shared under templatesMutex_), so it may run on a worker.
     bool compileScene(const std::string& name, std::vector<ObjectBlueprint>& roots, std::string& error) const;
-    // The scene compiled on its first load and kept: later loads (every
-    // round reloads "Game") build from it without reading the file again.
-    const std::vector<ObjectBlueprint>* compiledScene(const std::string& name, std::string& error);
     // Compiles the templates a node's template fields name, and preloads
     // what its other fields name (FieldInfo::preload), through the named
     // templates in turn, so the first clone of one in play reads no file.
     void preloadNamed(const ObjectBlueprint& node) const;
     void compileNamedTemplates(const FieldValue& names) const;
+    struct SceneCompile {
+        std::vector<ObjectBlueprint> roots;
+        std::string error;
+        bool ok = false;
+    };
+    void waitForCompiles();
+    static void waitForAllCompiles();
+    // Keeps a finished compile (on the main thread: preloads run here) or
+    // hands back its problem.
+    const std::vector<ObjectBlueprint>* keepCompiled(const std::string& name, SceneCompile&& compiled,
+                                                     std::string& error);
     bool compileSceneJson(const nlohmann::json& j, const std::string& file, std::vector<ObjectBlueprint>& roots,
                           std::string& error) const;
     // Builds the roots without hooks and ends them again; false with the problem.
     bool dryBuild(Runtime& scratch, const std::vector<ObjectBlueprint>& roots, std::string& error) const;
 
     std::filesystem::path folder_;
+    // Held while a template is looked up or compiled: a background scene
+    // compile fills the same cache the running game reads.
+    mutable std::recursive_mutex templatesMutex_;
     mutable std::map<std::string, std::unique_ptr<Template>> templates_;
     mutable std::map<std::string, std::string> templateErrors_;
     mutable std::vector<std::string> compiling_;
     std::map<std::string, std::vector<ObjectBlueprint>> scenes_;
     std::vector<std::string> buildList_;
+    std::vector<std::string> compileAhead_;
+    std::atomic<bool> closing_{false};
+    // Scene compiles under way on workers; last, so they end before the
+    // members they use go away.
+    std::map<std::string, std::future<SceneCompile>> compilingScenes_;
 };
 
 // Clones a template with the current content into the current runtime.

@@ -94,12 +94,19 @@ void Collider2D::shapeChanged() {
     else refreshAttachment();
 }
 
+Rigidbody2D* Collider2D::liveBodyOf(const GameObject& go) {
+    Rigidbody2D* first = go.getComponent<Rigidbody2D>();
+    if (!first || !first->dying_) return first;
+    for (const auto& c : go.components()) {
+        auto* rb = dynamic_cast<Rigidbody2D*>(c.get());
+        if (rb && !rb->dying_) return rb;
+    }
+    return nullptr;
+}
+
 Rigidbody2D* Collider2D::owningBody() const {
     for (const Transform* t = &transform(); t; t = t->parent()) {
-        for (const auto& c : t->gameObject().components()) {
-            auto* rb = dynamic_cast<Rigidbody2D*>(c.get());
-            if (rb && !rb->dying_) return rb;
-        }
+        if (Rigidbody2D* rb = liveBodyOf(t->gameObject())) return rb;
     }
     return nullptr;
 }

@@ -99,6 +99,9 @@ private:
     void destroyFixtures();
     // The nearest Rigidbody2D on this object or above (not one being destroyed).
     Rigidbody2D* owningBody() const;
+    // The object's first body not being destroyed: the cached lookup,
+    // scanning further only when that one is going away.
+    static Rigidbody2D* liveBodyOf(const GameObject& go);
     // The shape's frame relative to its body's frame: the body object's
     // scale, then the local poses down to this object. False when the
     // object is no longer below its body.

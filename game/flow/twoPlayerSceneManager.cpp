@@ -40,6 +40,10 @@ void twoPlayerSceneManager::loadmenu() {
     engine::Runtime::current().loadScene(DuelScenes::Menu);
 }
 
+// Every mode button leads to the arena scene: built while the menu shows,
+// so the match starts without a long frame.
+void twoPlayerSceneManager::start() { engine::Runtime::current().prepareScene(DuelScenes::Game); }
+
 void twoPlayerSceneManager::update() {
     if (_music) _music->setActive(StoredSettings::Music.read() != 0);
 }

@@ -18,6 +18,7 @@ public:
     void scorechanged();
     void loadmenu();
 
+    void start() override;
     void update() override;
 
 private:

@@ -56,3 +56,30 @@ TEST_F(RoundChange, TheNextRoundIsUnseenUntilItStartsWithItsArena) {
     for (const char* path : {"GameManagement", "Player1", "Bot", "BasicPlatforms", "PanelsCanvas"})
         EXPECT_EQ(objectsAt(dump, path), 1) << path;
 }
+
+// The duel is built while the menu shows; until its button's load, the
+// menu's objects are the only ones there, and the duel starts with its
+// arena in the frame the scene loads.
+TEST_F(RoundChange, TheDuelFromTheMenuIsUnseenUntilItStartsWithItsArena) {
+    const fs::path events = data / "events.jsonl";
+    Result r = run("--headless --autoplay --rounds 1 --seed 11 --events '" + events.string() + "' " + dataArg());
+    ASSERT_EQ(r.status, 0) << r.out;
+    long duel = -1, arena = -1;
+    for (const auto& e : readEvents(events)) {
+        if (e["type"] == "scene" && e["name"] == "Game" && duel < 0) duel = e["frame"].get<long>();
+        if (e["type"] == "arena" && arena < 0) arena = e["frame"].get<long>();
+    }
+    ASSERT_GT(duel, 30) << "the menu shows for a while";
+    EXPECT_EQ(arena, duel);
+
+    const fs::path state = data / "state.json";
+    fs::remove_all(data / "settings.db");
+    r = run("--headless --autoplay --seed 11 --frames " + std::to_string(duel - 1) + " --dump-state '" +
+            state.string() + "' " + dataArg());
+    ASSERT_EQ(r.status, 0) << r.out;
+    std::ifstream s(state);
+    const auto dump = nlohmann::json::parse(s);
+    for (const char* path : {"GameManagement", "Player1", "Bot", "BasicPlatforms", "PanelsCanvas"})
+        EXPECT_EQ(objectsAt(dump, path), 0) << path;
+    EXPECT_EQ(objectsAt(dump, "MenuCanvas"), 1);
+}

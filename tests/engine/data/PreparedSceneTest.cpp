@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
@@ -78,6 +80,15 @@ protected:
         fs::remove_all(dir);
     }
     void write(const std::string& rel, const std::string& text) { std::ofstream(dir / rel) << text; }
+    // Waits for the content's background compile of a scene to end.
+    bool compiledAhead(const std::string& scene) {
+        bool failed = false;
+        for (int tries = 0; tries < 10000 && !failed; ++tries) {
+            if (content->compiledSceneIfReady(scene, failed)) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
+    }
     int framesUntilReady() {
         int frames = 0;
         while (!runtime->preparedSceneReady() && !runtime->preparedScene().empty() && frames < 1000) {
@@ -98,6 +109,8 @@ protected:
 
 TEST_F(PreparedScene, IsBuiltOverSeveralFramesUnseenAndLoadsAsAWholeBuildDoes) {
     const size_t menuObjects = runtime->objectCount();
+    content->compileInBackground("Game");
+    ASSERT_TRUE(compiledAhead("Game"));
     runtime->prepareScene("Game");
     const int frames = framesUntilReady();
     EXPECT_GT(frames, 2) << "121 objects and their references take more than one frame's share";
@@ -124,6 +137,8 @@ TEST_F(PreparedScene, IsBuiltOverSeveralFramesUnseenAndLoadsAsAWholeBuildDoes) {
 }
 
 TEST_F(PreparedScene, BuildsNothingInTheFrameThatAsks) {
+    content->compileInBackground("Game");
+    ASSERT_TRUE(compiledAhead("Game"));
     runtime->createObject("Asker")->addComponent<PreparesOnce>()->scene = "Game";
     const size_t before = runtime->objectCount();
     runtime->tick(kFrame);
@@ -173,4 +188,47 @@ TEST_F(PreparedScene, AnUnloadedSceneThatNeverWokeReadsEmptyAtOnceAndIsReleasedL
     EXPECT_FALSE(runtime->isRunning(routine));
     EXPECT_EQ(Watched::destroys, 21) << "only the woken fighter and arena end with hooks";
     EXPECT_EQ(runtime->find("Arena3", true), nullptr);
+}
+
+TEST_F(PreparedScene, AProjectsCompileAheadScenesNeedNoFileWhenTheyLoad) {
+    write("project.json", R"({"buildList": ["Menu", "Game"], "compileAhead": ["Game"]})");
+    std::string error;
+    ASSERT_TRUE(content->loadProject(error)) << error;
+    ASSERT_TRUE(compiledAhead("Game"));
+    fs::remove(dir / "scenes/Game.json");
+    ASSERT_TRUE(runtime->loadSceneNow("Game"));
+    EXPECT_NE(runtime->find("Arena0/Block0"), nullptr);
+}
+
+// A load that comes before the background compile ends waits for it and
+// builds the rest at once: the same scene as a build in one go.
+TEST_F(PreparedScene, ALoadRightAfterThePreparationStartsWaitsForTheCompile) {
+    runtime->prepareScene("Game");
+    runtime->loadScene("Game");
+    runtime->tick(kFrame);
+    EXPECT_EQ(runtime->sceneName(), "Game");
+    const nlohmann::json prepared = objects();
+    runtime->loadScene("Game");
+    runtime->tick(kFrame);
+    EXPECT_EQ(objects(), prepared);
+}
+
+TEST_F(PreparedScene, ACompileAheadSceneThatIsMissingOrBadFailsOnlyWhenLoaded) {
+    write("project.json", R"({"buildList": ["Menu", "Game"], "compileAhead": ["Bad", "Nowhere", "../Game"]})");
+    std::string error;
+    ASSERT_TRUE(content->loadProject(error)) << error;
+    for (const char* scene : {"Bad", "Nowhere", "../Game"}) {
+        SCOPED_TRACE(scene);
+        EXPECT_FALSE(runtime->loadSceneNow(scene));
+        EXPECT_EQ(runtime->sceneName(), "Menu");
+    }
+    std::vector<std::string> errors;
+    Runtime scratch;
+    EXPECT_FALSE(content->checkAll(scratch, errors));
+    const std::string all = [&] {
+        std::string s;
+        for (const auto& e : errors) s += e + "\n";
+        return s;
+    }();
+    EXPECT_NE(all.find("compileAhead: no scene 'Nowhere'"), std::string::npos) << all;
 }

@@ -63,6 +63,20 @@ TEST_F(PhysicsScene, RigidbodyAddedLaterTakesOverTheShapesAndRemovingItLeavesThe
     EXPECT_TRUE(Physics2D::overlapCircle(crate->transform().position(), 0.1f));
 }
 
+// A shape whose own body goes away joins the nearest body above it.
+TEST_F(PhysicsScene, AShapeWhoseBodyIsRemovedJoinsTheBodyAbove) {
+    GameObject* cart = object("Cart", {0, 5});
+    auto* cartBody = cart->addComponent<Rigidbody2D>();
+    GameObject* crate = object("Crate", {0, 0}, cart);
+    auto* shape = crate->addComponent<BoxCollider2D>();
+    auto* crateBody = crate->addComponent<Rigidbody2D>();
+    step(1);
+    EXPECT_EQ(shape->attachedRigidbody(), crateBody);
+    runtime_.destroy(crateBody);
+    step(1);
+    EXPECT_EQ(shape->attachedRigidbody(), cartBody);
+}
+
 // Reads the body's inertia when it wakes, as a ragdoll limb does.
 class InertiaReader : public Component {
 public:
