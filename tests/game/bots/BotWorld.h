@@ -85,6 +85,19 @@ public:
         brain->ınteract->aicontrol = brain;
         return brain;
     }
+    // The bot standing still at (0, 4), going for a point 20 units to its
+    // right at the height above its feet: its opponent when armed, else its
+    // weapon.
+    aiControl* stillBotWithTarget(bool armed, float targetHeight) {
+        engine::GameObject* target = runtime.createObject("Target");
+        target->transform().setPosition({20.0f, 4.0f + targetHeight});
+        aiControl* brain = bot({0.0f, 4.0f});
+        frames(2);
+        brain->Dead();  // stands where it is instead of walking to its target
+        brain->hasWeapon = armed;
+        (armed ? brain->targetEnemy : brain->targetWeapon) = target;
+        return brain;
+    }
     // Frames of exactly one physics step each.
     void step(int n = 1) {
         for (; n > 0; --n) runtime.tick(engine::ProjectSettings::current().fixedStep);

@@ -83,13 +83,7 @@ TEST(JumpObstacle, AZoneThatLetsBotsDescendThrowsUpNoBotWhoseTargetLiesBelow) {
         auto* jump = w.box("Jump", {0.0f, 5.5f}, {4.0f, 3.0f}, "Ignore Raycast", true)->addComponent<JumpObstacle>();
         jump->force = 5.0f;
         jump->letsDescend = c.letsDescend;
-        engine::GameObject* target = w.runtime.createObject("Target");
-        target->transform().setPosition({20.0f, 4.0f + c.targetHeight});
-        aiControl* brain = w.bot({0.0f, 4.0f});
-        w.frames(2);
-        brain->Dead();  // stands where it is instead of walking to its target
-        brain->hasWeapon = c.armed;
-        (c.armed ? brain->targetEnemy : brain->targetWeapon) = target;
+        aiControl* brain = w.stillBotWithTarget(c.armed, c.targetHeight);
         const engine::GameObject* body = brain->bodyTransform.get();
         const float standing = body->transform().position().y;
         float highest = standing;

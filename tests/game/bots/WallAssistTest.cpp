@@ -183,13 +183,7 @@ TEST(WallAssists, AHookLiftsNoBotWhoseTargetLiesBelow) {
         auto* hook = zone->addComponent<WallForceIn>();
         hook->force = 60.0f;
         hook->isProblem = true;
-        engine::GameObject* target = w.runtime.createObject("Target");
-        target->transform().setPosition({20.0f, 4.0f + c.targetHeight});
-        aiControl* brain = w.bot({0.0f, 4.0f});
-        w.frames(2);
-        brain->Dead();  // stands where it is instead of walking to its target
-        brain->hasWeapon = c.armed;
-        (c.armed ? brain->targetEnemy : brain->targetWeapon) = target;
+        aiControl* brain = w.stillBotWithTarget(c.armed, c.targetHeight);
         const engine::GameObject* body = brain->bodyTransform.get();
         const float standing = body->transform().position().y;
         w.run(1.0);
