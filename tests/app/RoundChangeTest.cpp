@@ -5,7 +5,22 @@
 using namespace app_test;
 
 namespace {
-using RoundChange = StickduelTest;
+class RoundChange : public StickduelTest {
+protected:
+    // The state dump of the same autoplay from a fresh start, after that
+    // many frames (null when the run fails).
+    nlohmann::json dumpAfterFrames(long frames) {
+        const fs::path state = data / "state.json";
+        fs::remove_all(data / "settings.db");
+        const Result r = run("--headless --autoplay --seed 11 --frames " + std::to_string(frames) + " --dump-state '" +
+                             state.string() + "' " + dataArg());
+        EXPECT_EQ(r.status, 0) << r.out;
+        if (r.status != 0) return nullptr;
+        std::ifstream s(state);
+        nlohmann::json dump = nlohmann::json::parse(s, nullptr, false);
+        return dump.is_discarded() ? nullptr : dump;
+    }
+};
 
 struct Frames {
     long roundOver = -1;
@@ -39,20 +54,15 @@ long objectsAt(const nlohmann::json& dump, const std::string& path) {
 // starts, the running round's objects are the only ones there.
 TEST_F(RoundChange, TheNextRoundIsUnseenUntilItStartsWithItsArena) {
     const fs::path events = data / "events.jsonl";
-    Result r = run("--headless --autoplay --rounds 2 --seed 11 --events '" + events.string() + "' " + dataArg());
+    const Result r = run("--headless --autoplay --rounds 2 --seed 11 --events '" + events.string() + "' " + dataArg());
     ASSERT_EQ(r.status, 0) << r.out;
     const Frames f = firstRoundChange(events);
     ASSERT_GT(f.roundOver, 0);
     ASSERT_GT(f.nextScene, f.roundOver + 30) << "the panel shows for a while";
     EXPECT_EQ(f.nextArena, f.nextScene) << "the arena is picked as the round's scene loads";
 
-    const fs::path state = data / "state.json";
-    fs::remove_all(data / "settings.db");
-    r = run("--headless --autoplay --seed 11 --frames " + std::to_string(f.nextScene - 1) + " --dump-state '" +
-            state.string() + "' " + dataArg());
-    ASSERT_EQ(r.status, 0) << r.out;
-    std::ifstream s(state);
-    const auto dump = nlohmann::json::parse(s);
+    const auto dump = dumpAfterFrames(f.nextScene - 1);
+    ASSERT_FALSE(dump.is_null());
     for (const char* path : {"GameManagement", "Player1", "Bot", "BasicPlatforms", "PanelsCanvas"})
         EXPECT_EQ(objectsAt(dump, path), 1) << path;
 }
@@ -62,7 +72,7 @@ TEST_F(RoundChange, TheNextRoundIsUnseenUntilItStartsWithItsArena) {
 // arena in the frame the scene loads.
 TEST_F(RoundChange, TheDuelFromTheMenuIsUnseenUntilItStartsWithItsArena) {
     const fs::path events = data / "events.jsonl";
-    Result r = run("--headless --autoplay --rounds 1 --seed 11 --events '" + events.string() + "' " + dataArg());
+    const Result r = run("--headless --autoplay --rounds 1 --seed 11 --events '" + events.string() + "' " + dataArg());
     ASSERT_EQ(r.status, 0) << r.out;
     long duel = -1, arena = -1;
     for (const auto& e : readEvents(events)) {
@@ -72,13 +82,8 @@ TEST_F(RoundChange, TheDuelFromTheMenuIsUnseenUntilItStartsWithItsArena) {
     ASSERT_GT(duel, 30) << "the menu shows for a while";
     EXPECT_EQ(arena, duel);
 
-    const fs::path state = data / "state.json";
-    fs::remove_all(data / "settings.db");
-    r = run("--headless --autoplay --seed 11 --frames " + std::to_string(duel - 1) + " --dump-state '" +
-            state.string() + "' " + dataArg());
-    ASSERT_EQ(r.status, 0) << r.out;
-    std::ifstream s(state);
-    const auto dump = nlohmann::json::parse(s);
+    const auto dump = dumpAfterFrames(duel - 1);
+    ASSERT_FALSE(dump.is_null());
     for (const char* path : {"GameManagement", "Player1", "Bot", "BasicPlatforms", "PanelsCanvas"})
         EXPECT_EQ(objectsAt(dump, path), 0) << path;
     EXPECT_EQ(objectsAt(dump, "MenuCanvas"), 1);
