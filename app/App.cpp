@@ -145,7 +145,11 @@ int App::checkContent() {
     engine::AnimationLibrary::instance().setContentDir(dir);
     std::string stringsProblem;
     if (!engine::StringTable::current().load(dir, stringsProblem)) errors.push_back(stringsProblem);
-    bool dataOk = input.loadBindings(dir) & audio.loadSounds(dir) & engine::AnimationLibrary::instance().checkAll();
+    // Every check runs, so one pass names every problem.
+    const bool bindingsOk = input.loadBindings(dir);
+    const bool soundsOk = audio.loadSounds(dir);
+    const bool animationsOk = engine::AnimationLibrary::instance().checkAll();
+    const bool dataOk = bindingsOk && soundsOk && animationsOk;
     for (const auto& e : errors) std::fprintf(stderr, "stickduel: %s\n", e.c_str());
     if (!errors.empty() || !dataOk) return 2;
     std::printf("content ok: %s\n", content_->folder().generic_string().c_str());

@@ -394,6 +394,7 @@ void Content::compileInBackground(const std::string& name) {
         compilingScenes_.emplace(name, std::async(std::launch::async, [this, name] {
             SceneCompile compiled;
             compiled.ok = compileScene(name, compiled.roots, compiled.error);
+            FileReader::releaseThreadState();
             return compiled;
         }));
     } catch (const std::system_error&) {

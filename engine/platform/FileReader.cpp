@@ -76,4 +76,6 @@ bool FileReader::exists(const std::string& path) {
 #endif
 }
 
+void FileReader::releaseThreadState() { SDL_TLSCleanup(); }
+
 }  // namespace engine

@@ -27,6 +27,9 @@ public:
     // Something is at the path, readable or not (on Android: an asset or
     // file that opens).
     static bool exists(const std::string& path);
+    // Frees what SDL keeps for the calling thread (its error text); a
+    // worker thread of ours that read files calls it before it ends.
+    static void releaseThreadState();
 };
 
 }  // namespace engine
