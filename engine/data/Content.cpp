@@ -5,6 +5,8 @@
 #include <charconv>
 #include <pthread.h>
 #include <chrono>
+#include <functional>
+#include <set>
 #include <system_error>
 
 #include "engine/core/ComponentRegistry.h"
@@ -284,8 +286,9 @@ bool Content::compileScene(const std::string& name, std::vector<ObjectBlueprint>
         return false;
     }
     nlohmann::json j;
-    if (!readJsonFile(path, j, error)) return false;
-    return compileSceneJson(j, path.generic_string(), roots, error);
+    if (!readJsonFile(path, j, error) || !compileSceneJson(j, path.generic_string(), roots, error)) return false;
+    compileNamedTemplates(roots);
+    return true;
 }
 
 bool Content::compileSceneJson(const nlohmann::json& j, const std::string& file, std::vector<ObjectBlueprint>& roots,
@@ -317,10 +320,7 @@ const std::vector<ObjectBlueprint>* Content::keepCompiled(const std::string& nam
         error = std::move(compiled.error);
         return nullptr;
     }
-    {
-        std::lock_guard lock(templatesMutex_);
-        for (const ObjectBlueprint& root : compiled.roots) preloadNamed(root);
-    }
+    preloadNamed(compiled.roots);
     return &scenes_.emplace(name, std::move(compiled.roots)).first->second;
 }
 
@@ -350,26 +350,47 @@ const std::vector<ObjectBlueprint>* Content::compiledSceneIfReady(const std::str
     return blueprints;
 }
 
-void Content::preloadNamed(const ObjectBlueprint& node) const {
+void Content::forEachNamedNode(const ObjectBlueprint& node, std::set<std::string>& seen,
+                               const std::function<void(const ObjectBlueprint&)>& visit) const {
+    visit(node);
     for (const ComponentBlueprint& component : node.components) {
         for (const FieldBlueprint& field : component.fields) {
-            if (field.info->preload) field.info->preload(field.value);
             const std::string& type = field.info->typeName;
             if (type == FieldCodec<TemplateRef>::typeName() || type == FieldCodec<std::vector<TemplateRef>>::typeName())
-                compileNamedTemplates(field.value);
+                forEachNamedTemplate(field.value, seen, visit);
         }
     }
-    for (const ObjectBlueprint& child : node.children) preloadNamed(child);
+    for (const ObjectBlueprint& child : node.children) forEachNamedNode(child, seen, visit);
 }
 
-void Content::compileNamedTemplates(const FieldValue& names) const {
+void Content::forEachNamedTemplate(const FieldValue& names, std::set<std::string>& seen,
+                                   const std::function<void(const ObjectBlueprint&)>& visit) const {
     if (names.isList()) {
-        for (const FieldValue& item : names.items()) compileNamedTemplates(item);
+        for (const FieldValue& item : names.items()) forEachNamedTemplate(item, seen, visit);
         return;
     }
-    if (!names.isText() || templates_.count(names.text()) || templateErrors_.count(names.text())) return;
+    if (!names.isText() || !seen.insert(names.text()).second) return;
     std::string error;
-    if (const ObjectBlueprint* root = templateBlueprint(names.text(), error)) preloadNamed(*root);
+    if (const ObjectBlueprint* root = templateBlueprint(names.text(), error)) forEachNamedNode(*root, seen, visit);
+}
+
+void Content::compileNamedTemplates(const std::vector<ObjectBlueprint>& roots) const {
+    std::lock_guard lock(templatesMutex_);
+    std::set<std::string> seen;
+    for (const ObjectBlueprint& root : roots) forEachNamedNode(root, seen, [](const ObjectBlueprint&) {});
+}
+
+void Content::preloadNamed(const std::vector<ObjectBlueprint>& roots) const {
+    const auto preload = [](const ObjectBlueprint& node) {
+        for (const ComponentBlueprint& component : node.components) {
+            for (const FieldBlueprint& field : component.fields) {
+                if (field.info->preload) field.info->preload(field.value);
+            }
+        }
+    };
+    std::lock_guard lock(templatesMutex_);
+    std::set<std::string> seen;
+    for (const ObjectBlueprint& root : roots) forEachNamedNode(root, seen, preload);
 }
 
 bool Content::buildScene(Runtime& runtime, const std::string& name, std::vector<GameObject*>& roots) {

@@ -1,11 +1,13 @@
 #pragma once
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -78,11 +80,19 @@ private:
     // Reads, parses and compiles a scene file: data work only (the template
     // cache is shared under templatesMutex_), so it may run on a worker.
     bool compileScene(const std::string& name, std::vector<ObjectBlueprint>& roots, std::string& error) const;
-    // Compiles the templates a node's template fields name, and preloads
-    // what its other fields name (FieldInfo::preload), through the named
-    // templates in turn, so the first clone of one in play reads no file.
-    void preloadNamed(const ObjectBlueprint& node) const;
-    void compileNamedTemplates(const FieldValue& names) const;
+    // Every node of the tree and of the templates its template fields
+    // name, through those in turn, each template once (compiled on the
+    // way); the caller holds templatesMutex_.
+    void forEachNamedNode(const ObjectBlueprint& node, std::set<std::string>& seen,
+                          const std::function<void(const ObjectBlueprint&)>& visit) const;
+    void forEachNamedTemplate(const FieldValue& names, std::set<std::string>& seen,
+                              const std::function<void(const ObjectBlueprint&)>& visit) const;
+    // Compiles the templates a scene names, so the first clone of one in
+    // play reads no file: data work, done with the scene's compile.
+    void compileNamedTemplates(const std::vector<ObjectBlueprint>& roots) const;
+    // Runs what the scene's fields and its named templates' fields preload
+    // (FieldInfo::preload): on the main thread, when the scene is kept.
+    void preloadNamed(const std::vector<ObjectBlueprint>& roots) const;
     struct SceneCompile {
         std::vector<ObjectBlueprint> roots;
         std::string error;
