@@ -16,8 +16,6 @@ namespace duel_test {
 namespace {
 
 const std::string kArenas = "ArenasPanel/";
-// The one group beside the basic arenas that has an arena so far.
-constexpr int kMedieval = 4;
 const std::string kWeapons = "WeaponsPanel/";
 
 class MenuSelectors : public ::testing::Test {
