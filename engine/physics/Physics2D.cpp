@@ -13,6 +13,15 @@ World2D* world() {
     return w ? &w->internal() : nullptr;
 }
 
+Collider2D* firstOverlap(Vec2 center, float radius, LayerMask mask, const Collider2D* apartFrom) {
+    World2D* w = world();
+    if (!w) return nullptr;
+    std::vector<Collider2D*>& out = w->queryScratch();
+    out.clear();
+    w->overlapCircle(center, radius, mask, out, true, apartFrom);
+    return out.empty() ? nullptr : out.front();
+}
+
 }  // namespace
 
 RaycastHit2D Physics2D::raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask) {
@@ -51,13 +60,13 @@ std::vector<Collider2D*> Physics2D::overlapCircleAll(Vec2 center, float radius, 
 }
 
 Collider2D* Physics2D::overlapCircle(Vec2 center, float radius, LayerMask mask) {
-    World2D* w = world();
-    if (!w) return nullptr;
-    std::vector<Collider2D*>& out = w->queryScratch();
-    out.clear();
-    w->overlapCircle(center, radius, mask, out, true);
-    return out.empty() ? nullptr : out.front();
+    return firstOverlap(center, radius, mask, nullptr);
 }
+
+Collider2D* Physics2D::overlapCircleApartFrom(const Collider2D& self, Vec2 center, float radius, LayerMask mask) {
+    return firstOverlap(center, radius, mask, &self);
+}
+
 
 void Physics2D::ignoreCollision(Collider2D& a, Collider2D& b, bool ignore) { World2D::setPairIgnored(a, b, ignore, world()); }
 

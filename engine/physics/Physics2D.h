@@ -45,6 +45,10 @@ public:
                                                      LayerMask mask = LayerMask::defaultQuery());
     // Some shape overlapping the circle, or nullptr.
     static Collider2D* overlapCircle(Vec2 center, float radius, LayerMask mask = LayerMask::defaultQuery());
+    // The first shape overlapping the circle that overlapCircleAll would
+    // list, leaving out self and the shapes whose collisions with self are
+    // switched off; the walk stops at it.
+    static Collider2D* overlapCircleApartFrom(const Collider2D& self, Vec2 center, float radius, LayerMask mask);
 
     // Switches collisions between two shapes off (or on again); the switch
     // holds until changed or one shape is destroyed, and takes effect at the

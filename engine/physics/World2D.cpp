@@ -560,7 +560,7 @@ void World2D::linecasts(std::span<const Segment2D> segments, LayerMask mask, std
 }
 
 void World2D::overlapCircle(Vec2 center, float radius, LayerMask mask, std::vector<Collider2D*>& out,
-                            bool firstOnly) {
+                            bool firstOnly, const Collider2D* apartFrom) {
     // The broad phase's own walk, as World::QueryAABB makes it, with the
     // callback compiled into it instead of called through a table per proxy.
     struct Overlap {
@@ -571,10 +571,12 @@ void World2D::overlapCircle(Vec2 center, float radius, LayerMask mask, std::vect
         b2Transform identity;
         std::vector<Collider2D*>* out;
         bool firstOnly;
+        const Collider2D* apartFrom;
         bool QueryCallback(int32 proxyId) {
             b2Fixture* f = static_cast<const b2FixtureProxy*>(broadPhase->GetUserData(proxyId))->fixture;
             if (!world->acceptsQuery(f, mask)) return true;
             Collider2D* c = colliderOf(f);
+            if (apartFrom && (c == apartFrom || pairIgnored(*c, *apartFrom))) return true;
             if (std::find(out->begin(), out->end(), c) != out->end()) return true;
             const b2Shape* shape = f->GetShape();
             const b2Transform& xf = f->GetBody()->GetTransform();
@@ -596,6 +598,7 @@ void World2D::overlapCircle(Vec2 center, float radius, LayerMask mask, std::vect
     q.identity.Set(toB2(center), 0.0f);
     q.out = &out;
     q.firstOnly = firstOnly;
+    q.apartFrom = apartFrom;
     b2AABB box;
     box.lowerBound = toB2(center - Vec2{radius, radius});
     box.upperBound = toB2(center + Vec2{radius, radius});

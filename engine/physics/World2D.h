@@ -93,7 +93,11 @@ public:
     void linecasts(std::span<const Segment2D> segments, LayerMask mask, std::span<RaycastHit2D> hits);
     // Whether a query with the mask sees the fixture.
     bool acceptsQuery(const b2Fixture* fixture, LayerMask mask) const;
-    void overlapCircle(Vec2 center, float radius, LayerMask mask, std::vector<Collider2D*>& out, bool firstOnly);
+    // Shapes overlapping the circle into out, in the tree's order; apartFrom
+    // (when set) and the shapes whose collisions with it are switched off
+    // are passed over.
+    void overlapCircle(Vec2 center, float radius, LayerMask mask, std::vector<Collider2D*>& out, bool firstOnly,
+                       const Collider2D* apartFrom = nullptr);
     bool hitTriggers = true;
     bool startInColliders = true;
     int velocityIterations = 8;

@@ -1,6 +1,4 @@
 #pragma once
-#include <vector>
-
 #include "engine/core/LayerMask.h"
 #include "engine/core/Object.h"
 #include "engine/core/Vec2.h"
@@ -20,8 +18,5 @@ public:
     engine::Collider2D* touched() const;
 
 private:
-    // One list for every probe (main thread, read before the next test):
-    // it keeps its room across rounds, when the fighters are rebuilt.
-    inline static std::vector<engine::Collider2D*> hits_;
     engine::Ref<engine::Collider2D> touched_;
 };
