@@ -165,6 +165,7 @@ void aiControl::start() {
                            "' has no bodyTransform: it measures from its own object instead");
     startWeaponFinder();
     invoke("run", kRunDelay);
+    dashPending_ = true;
     enemyBody = gameObject().runtime().find(ObjectNames::Player1Body);
     targetEnemy = enemyBody;
     enemyController = enemyBody ? enemyBody->transform().root().gameObject().getComponent<Flopkins::FlopkinController>()
@@ -259,7 +260,11 @@ void aiControl::stopMoveWeapon() {
 
 // ---- first dash ----
 
-void aiControl::run() { checkMoveDirection(); }
+void aiControl::run() {
+    checkMoveDirection();
+    dashPending_ = false;
+    rightHit = leftHit = {};
+}
 
 void aiControl::checkMoveDirection() {
     if (!targetWeapon) return;
@@ -279,7 +284,8 @@ void aiControl::checkMoveDirection() {
 
 void aiControl::update() {
     if (dead) return;
-    sendRay();
+    castTopRay();
+    if (dashPending_) castSideRays();
     const Vec2 body = bodyPosition();
     if (!hasWeapon && targetWeapon) goUp = positionOf(*targetWeapon).y - body.y > kAboveHeight;
     if (hasWeapon && targetEnemy) {
@@ -367,9 +373,17 @@ void aiControl::emitRecovery(const StuckWatch::Steer& steer) const {
 // ---- probes ----
 
 void aiControl::sendRay() {
+    castTopRay();
+    castSideRays();
+}
+
+void aiControl::castTopRay() {
     topHit = topRayStartTransform ? engine::Physics2D::raycast(positionOf(*topRayStartTransform), {0.0f, 1.0f},
                                                                kTopRayLength, raycastLayerMask)
                                   : engine::RaycastHit2D{};
+}
+
+void aiControl::castSideRays() {
     const Vec2 body = bodyPosition();
     rightHit = engine::Physics2D::linecast(body, kRightLineEnd, raycastLayerMask);
     leftHit = engine::Physics2D::linecast(body, kLeftLineEnd, raycastLayerMask);
@@ -392,7 +406,10 @@ bool aiControl::sideRay(const engine::RaycastHit2D& hit) {
     return false;
 }
 
-bool aiControl::blockedAhead() { return (moveVector.x < 0.0f && leftRay()) || (moveVector.x > 0.0f && rightRay()); }
+bool aiControl::blockedAhead() {
+    castSideRays();
+    return (moveVector.x < 0.0f && leftRay()) || (moveVector.x > 0.0f && rightRay());
+}
 
 void aiControl::checkObstacleForWeapon() {
     if (!blockedAhead()) return;

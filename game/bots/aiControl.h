@@ -67,8 +67,10 @@ public:
     engine::Ref<Interact> ınteract;
 
 private:
-    // Hit records hold raw shape pointers: they are refreshed every frame
-    // before anything reads them and cleared when the bot dies.
+    // Hit records hold raw shape pointers: they are refreshed before
+    // anything reads them (the side ones by the frame's update only until
+    // the first dash reads them, then by their reader) and cleared when the
+    // bot dies.
     engine::RaycastHit2D topHit;
     engine::RaycastHit2D rightHit;
     engine::RaycastHit2D leftHit;
@@ -211,6 +213,8 @@ private:
     void measureDistances();
     void recoverWhenStuck();
     void emitRecovery(const StuckWatch::Steer& steer) const;
+    void castTopRay();
+    void castSideRays();
     bool sideRay(const engine::RaycastHit2D& hit);
     bool blockedAhead();
     void clearHits();
@@ -230,6 +234,9 @@ private:
     inline static std::vector<engine::GameObject*> tagged_;
     engine::Ref<PlayerHealth> opponentHealth_;
     bool walkingHeld_ = false;
+    // The first dash reads the side rays of the frame it runs in; the long
+    // side casts are made every frame only until then.
+    bool dashPending_ = false;
     StuckWatch stuckWatch_;
     TriggerDiscipline triggerDiscipline_;
     HazardZone hazards_;
