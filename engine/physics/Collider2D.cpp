@@ -45,6 +45,12 @@ void Collider2D::setBounciness(float bounciness) {
     for (b2Fixture* f : fixtures_) f->SetRestitution(bounciness);
 }
 
+void Collider2D::setExcludeLayers(LayerMask layers) {
+    if (excludeLayers_ == layers) return;
+    excludeLayers_ = layers;
+    if (World2D* world = slot_ ? World2D::of(gameObject()) : nullptr) world->refilter(*this);
+}
+
 Rigidbody2D* Collider2D::attachedRigidbody() const { return slot_ ? slot_->rigidbody : nullptr; }
 
 Bounds2D Collider2D::bounds() const {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/PhysicsMaterial2DCodec.h"
 #include "engine/core/PoolAllocator.h"
 #include "engine/core/Transform.h"
@@ -47,6 +48,12 @@ public:
     void setFriction(float friction);
     float bounciness() const { return bounciness_; }
     void setBounciness(float bounciness);
+    // Layers this shape makes no contacts with, on top of the project's
+    // collision matrix (queries still see it): a trigger that acts on one
+    // side's shapes only need not pair with the other side's.
+    LayerMask excludeLayers() const { return excludeLayers_; }
+    // Takes effect at the next step, as the other collision switches do.
+    void setExcludeLayers(LayerMask layers);
 
     // The body this shape belongs to, or nullptr for static scenery.
     Rigidbody2D* attachedRigidbody() const;
@@ -74,7 +81,8 @@ protected:
             .field("offset", static_cast<Vec2 T::*>(&Collider2D::offset_), FieldRange::world())
             .field("friction", static_cast<float T::*>(&Collider2D::friction_), FieldRange::nonNegative())
             .field("bounciness", static_cast<float T::*>(&Collider2D::bounciness_), FieldRange::nonNegative())
-            .field("material", static_cast<PhysicsMaterial2D T::*>(&Collider2D::material_));
+            .field("material", static_cast<PhysicsMaterial2D T::*>(&Collider2D::material_))
+            .field("excludeLayers", static_cast<LayerMask T::*>(&Collider2D::excludeLayers_));
     }
 
     bool isTrigger_ = false;
@@ -82,6 +90,7 @@ protected:
     float friction_ = 0.4f;
     float bounciness_ = 0.0f;
     PhysicsMaterial2D material_;
+    LayerMask excludeLayers_;
 
 private:
     friend class World2D;

@@ -296,7 +296,8 @@ void World2D::EndContact(b2Contact* contact) { contacts_.onEnd(contact, inStep_)
 bool World2D::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
     const Collider2D* a = colliderOf(fa);
     const Collider2D* b = colliderOf(fb);
-    return matrix_.collides(a->layer_, b->layer_) && !pairIgnored(*a, *b);
+    return matrix_.collides(a->layer_, b->layer_) && !a->excludeLayers_.contains(b->layer_) &&
+           !b->excludeLayers_.contains(a->layer_) && !pairIgnored(*a, *b);
 }
 
 bool World2D::listens(const Component& c) const { return (c.hookMask() & kHookContact2D) && c.isActiveAndEnabled(); }

@@ -4,6 +4,7 @@
 
 #include "PhysicsTestScene.h"
 #include "engine/physics/FixedJoint2D.h"
+#include "engine/physics/Physics2D.h"
 
 namespace physics_test {
 namespace {
@@ -125,6 +126,25 @@ TEST_F(PhysicsScene, TriggerReportsStayEveryStepAndPushesNothing) {
     EXPECT_EQ(zoneLog->entries.back().kind, "trigger-exit");
     EXPECT_EQ(visitorLog->entries.back().kind, "trigger-exit");
     EXPECT_EQ(count(*visitorLog, "trigger-exit"), 1);
+}
+
+TEST_F(PhysicsScene, TriggerExcludingALayerHearsOnlyTheOtherLayersAndQueriesStillSeeIt) {
+    GameObject* zone = box("Zone", {0, 0}, {4, 4}, BodyType::Static);
+    auto* zoneShape = zone->getComponent<BoxCollider2D>();
+    zoneShape->setTrigger(true);
+    zoneShape->setExcludeLayers(LayerMask{1u << 9});
+    auto* zoneLog = zone->addComponent<ContactLog>();
+    GameObject* excluded = ball("Excluded", {-1, 0}, 0.25f);
+    excluded->setLayer(9);
+    GameObject* seen = ball("Seen", {1, 0}, 0.25f);
+    seen->setLayer(10);
+    auto* excludedLog = excluded->addComponent<ContactLog>();
+    for (GameObject* visitor : {excluded, seen}) visitor->getComponent<Rigidbody2D>()->setGravityScale(0.0f);
+    step(5);
+    EXPECT_TRUE(excludedLog->entries.empty());
+    ASSERT_FALSE(zoneLog->entries.empty());
+    for (const auto& e : zoneLog->entries) EXPECT_EQ(e.other, "Seen");
+    EXPECT_EQ(Physics2D::overlapCircle({-1, 0}, 0.1f, LayerMask{1u << 0}), zoneShape);
 }
 
 TEST_F(PhysicsScene, DisabledReceiverHearsNothing) {

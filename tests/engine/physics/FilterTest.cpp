@@ -25,7 +25,7 @@ protected:
     GameObject* crate;
 };
 
-enum class Switch { Pair, Group, Layers, ObjectLayer };
+enum class Switch { Pair, Group, Layers, ObjectLayer, ExcludeLayers };
 
 class SwitchKinds : public Switches, public ::testing::WithParamInterface<Switch> {
 protected:
@@ -43,6 +43,7 @@ protected:
                 Physics2D::ignoreLayerCollision(14, 20, true);
                 crate->setLayer(on ? 17 : 20);
                 break;
+            case Switch::ExcludeLayers: groundShape().setExcludeLayers(on ? LayerMask{} : LayerMask{1u << 17}); break;
         }
     }
 };
@@ -59,7 +60,8 @@ TEST_P(SwitchKinds, OffLetsTheCrateFallThroughAndOnAgainHoldsIt) {
     EXPECT_NEAR(crateY(), 0.75f, 0.02f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, SwitchKinds, ::testing::Values(Switch::Pair, Switch::Group, Switch::Layers, Switch::ObjectLayer));
+INSTANTIATE_TEST_SUITE_P(Kinds, SwitchKinds, ::testing::Values(Switch::Pair, Switch::Group, Switch::Layers, Switch::ObjectLayer,
+                                                           Switch::ExcludeLayers));
 
 TEST_F(Switches, QueriesReportTheSwitches) {
     EXPECT_FALSE(Physics2D::getIgnoreCollision(groundShape(), crateShape()));
