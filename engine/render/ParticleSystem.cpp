@@ -54,6 +54,11 @@ ParticleSystem::CollisionQuery& collisionQuery() {
 
 uint32_t gSeeds = 0x9E3779B9u;
 
+bool& drawn() {
+    static bool frames = true;
+    return frames;
+}
+
 float finiteOr(float v, float fallback) { return std::isfinite(v) ? v : fallback; }
 
 }  // namespace
@@ -66,14 +71,9 @@ FieldValue FieldCodec<ParticleShape>::write(ParticleShape shape) { return EnumCo
 
 void ParticleSystem::setCollisionQuery(CollisionQuery query) { collisionQuery() = std::move(query); }
 
-ParticleSystem::ParticleSystem() : rng_((gSeeds = gSeeds * 747796405u + 2891336453u) | 1u) {}
+void ParticleSystem::setDrawn(bool frames) { drawn() = frames; }
 
-float ParticleSystem::random01() {
-    rng_ ^= rng_ << 13;
-    rng_ ^= rng_ >> 17;
-    rng_ ^= rng_ << 5;
-    return float(rng_ >> 8) / float(1u << 24);
-}
+ParticleSystem::ParticleSystem() : rng_(gSeeds = gSeeds * 747796405u + 2891336453u) {}
 
 void ParticleSystem::play() {
     emitting_ = true;
@@ -87,6 +87,7 @@ void ParticleSystem::stop() { emitting_ = false; }
 void ParticleSystem::clear() { particles_.clear(); }
 
 void ParticleSystem::emit(int count) {
+    if (!drawn()) return;
     const int cap = std::clamp(maxParticles, 0, kParticleLimit);
     if (particles_.capacity() < size_t(cap)) particles_.reserve(size_t(cap));
     count = std::min({count, kEmitPerFrameLimit, cap - int(particles_.size())});
@@ -97,23 +98,23 @@ void ParticleSystem::emitOne() {
     const Transform& t = transform();
     const Vec2 scale = t.lossyScale();
     const float scaleFactor = std::max(std::fabs(scale.x), std::fabs(scale.y));
-    const float speed = finiteOr(startSpeed.at(random01()), 0.0f);
+    const float speed = finiteOr(startSpeed.at(rng_.value()), 0.0f);
     const float shapeRadius = finiteOr(radius, 0.0f) * scaleFactor;
     Vec2 offset, direction;
     if (shape == ParticleShape::Circle) {
-        direction = Vec2::rotate({1.0f, 0.0f}, random01() * 360.0f);
-        offset = direction * (shapeRadius * random01());
+        direction = Vec2::rotate({1.0f, 0.0f}, rng_.value() * 360.0f);
+        offset = direction * (shapeRadius * rng_.value());
     } else {
         const Vec2 up = t.up();
-        offset = Vec2{-up.y, up.x} * (shapeRadius * (2.0f * random01() - 1.0f));
-        direction = Vec2::rotate(up, finiteOr(angle, 0.0f) * (2.0f * random01() - 1.0f));
+        offset = Vec2{-up.y, up.x} * (shapeRadius * (2.0f * rng_.value() - 1.0f));
+        direction = Vec2::rotate(up, finiteOr(angle, 0.0f) * (2.0f * rng_.value() - 1.0f));
     }
     Particle p;
     p.position = t.position() + offset;
     p.velocity = direction * speed;
     p.age = 0.0f;
-    p.lifetime = finiteOr(startLifetime.at(random01()), 0.0f);
-    p.size = finiteOr(startSize.at(random01()), 0.0f) * scaleFactor;
+    p.lifetime = finiteOr(startLifetime.at(rng_.value()), 0.0f);
+    p.size = finiteOr(startSize.at(rng_.value()), 0.0f) * scaleFactor;
     if (p.lifetime > 0.0f) particles_.push_back(p);
 }
 

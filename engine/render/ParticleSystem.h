@@ -9,6 +9,7 @@
 #include "engine/core/FieldCodec.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/PoolAllocator.h"
+#include "engine/core/RandomStream.h"
 #include "engine/core/Segment2D.h"
 #include "engine/core/Vec2.h"
 #include "engine/render/FloatRange.h"
@@ -48,6 +49,10 @@ public:
     using CollisionQuery =
         std::function<void(std::span<const Segment2D> paths, LayerMask layers, std::span<CollisionHit> hits)>;
     static void setCollisionQuery(CollisionQuery query);
+    // Set by the engine's assembly to whether frames are drawn. Particles
+    // only show (their strikes leave paint), so where nothing is drawn the
+    // systems emit none.
+    static void setDrawn(bool drawn);
 
     float duration = 1.0f;
     bool looping = false;
@@ -100,7 +105,6 @@ private:
         float size;
     };
 
-    float random01();
     void emitOne();
     void simulate(float dt);
     // One frame's steps of a system's particles; defined with simulate.
@@ -121,7 +125,7 @@ private:
     bool emitting_ = false;
     float time_ = 0.0f;
     float emitCarry_ = 0.0f;
-    uint32_t rng_;
+    RandomStream rng_;
 };
 
 }  // namespace engine

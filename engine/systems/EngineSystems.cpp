@@ -89,6 +89,7 @@ std::unique_ptr<EngineSystems> EngineSystems::create(Runtime& runtime, const Eng
     // So does the path service; its worker searches while the frames go on.
     s->paths_ = std::make_unique<PathService>(runtime);
     ParticleSystem::setCollisionQuery(strikeScenery);
+    ParticleSystem::setDrawn(s->draws_);
     return s;
 }
 
@@ -113,6 +114,7 @@ bool EngineSystems::openInput(const EngineSystemsOptions& options, std::string& 
 EngineSystems::~EngineSystems() {
     paths_.reset();
     ParticleSystem::setCollisionQuery(nullptr);
+    ParticleSystem::setDrawn(true);
     physics3d_.reset();
     physics2d_.reset();
     runtime_.removeSystem(&HostInbox::instance());
