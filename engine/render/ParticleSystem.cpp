@@ -126,7 +126,8 @@ void ParticleSystem::onEnable() {
 void ParticleSystem::update() {
     const float dt = Time::deltaTime();
     if (dt <= 0.0f) return;
-    simulate(dt);
+    // Most systems sit idle between bursts; an empty one has nothing to step.
+    if (!particles_.empty()) simulate(dt);
     if (!emitting_) return;
     time_ += dt;
     emitCarry_ += std::max(0.0f, finiteOr(rateOverTime, 0.0f)) * dt;
