@@ -14,6 +14,9 @@ public:
     virtual void physicsStep(float fixedDeltaTime) { (void)fixedDeltaTime; }
     // Step 8.
     virtual void render() {}
+    // Called when the current scene is about to be unloaded, before any of
+    // its objects' hooks run.
+    virtual void sceneUnloading() {}
     // Called when the current scene is unloaded (its objects are gone).
     virtual void sceneUnloaded() {}
 };

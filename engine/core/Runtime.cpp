@@ -330,10 +330,10 @@ void Runtime::keepAcrossLoads(GameObject* object) {
     root.gameObject().keepAcrossLoads_ = true;
 }
 
-void Runtime::endObject(GameObject* object) {
+void Runtime::endObject(GameObject* object, Release release) {
     // Children first, so a parent's destroy hook still sees a consistent tree
     // of its own components.
-    while (!object->transform().children_.empty()) endObject(object->transform().children_.back());
+    while (!object->transform().children_.empty()) endObject(object->transform().children_.back(), release);
     for (auto& c : object->components_) {
         if (c->live_) {
             c->live_ = false;
@@ -347,13 +347,23 @@ void Runtime::endObject(GameObject* object) {
         if (c->awoken_) c->onDestroy();
     }
     object->detachFromParent();
-    size_t idx = object->storeIndex_;
+    std::unique_ptr<GameObject> owned = takeFromStore(*object);
+    if (release == Release::Later) {
+        for (auto& c : owned->components_) c->releaseSlot();
+        owned->releaseSlot();
+        retired_.push_back(std::move(owned));
+    }
+}
+
+std::unique_ptr<GameObject> Runtime::takeFromStore(GameObject& object) {
+    const size_t idx = object.storeIndex_;
     std::unique_ptr<GameObject> owned = std::move(objects_[idx]);
     if (idx + 1 != objects_.size()) {
         objects_[idx] = std::move(objects_.back());
         objects_[idx]->storeIndex_ = idx;
     }
     objects_.pop_back();
+    return owned;
 }
 
 void Runtime::runDeferredDestroys() {
@@ -461,11 +471,12 @@ void Runtime::unloadScene(const std::vector<GameObject*>& incoming) {
         if (!go->keepAcrossLoads_ && std::find(incoming.begin(), incoming.end(), go) == incoming.end())
             doomed.push_back(go);
     }
+    for (FrameSystem* s : systems_) s->sceneUnloading();
     for (GameObject* go : doomed) {
         if (neverWoke(*go)) {
             retire(go);
         } else {
-            endObject(go);
+            endObject(go, Release::Later);
         }
     }
     stopRetiredRoutines();
@@ -491,13 +502,7 @@ void Runtime::retire(GameObject* root) {
         stack.pop_back();
         for (auto& c : go->components_) c->releaseSlot();
         go->releaseSlot();
-        const size_t idx = go->storeIndex_;
-        retired_.push_back(std::move(objects_[idx]));
-        if (idx + 1 != objects_.size()) {
-            objects_[idx] = std::move(objects_.back());
-            objects_[idx]->storeIndex_ = idx;
-        }
-        objects_.pop_back();
+        retired_.push_back(takeFromStore(*go));
         for (GameObject* child : go->transform().children()) stack.push_back(child);
     }
 }

@@ -140,9 +140,10 @@ public:
     // prepared scene: about an ordinary frame's work, so a frame that
     // prepares stays within twice an ordinary one.
     static constexpr size_t kPreparedUnitsPerFrame = 24;
-    // An unloaded scene's objects that never woke (the arenas not played)
-    // have no hook to run: they are taken out at once, their references
-    // read empty, and their memory is released this many a frame after.
+    // An unloaded scene's objects are taken out at once (those that woke
+    // run their disable and destroy hooks; the arenas not played never woke
+    // and run none), their references read empty, and their memory is
+    // released this many a frame after.
     static constexpr size_t kReleasedPerFrame = 96;
     const std::string& sceneName() const { return sceneName_; }
     // How many scenes have loaded so far: a cheap way to notice a new one.
@@ -203,7 +204,12 @@ private:
     bool waitOver(const RoutineEntry& entry) const;
     void resumeRoutine(size_t index);
     void armWait(RoutineEntry& entry);
-    void endObject(GameObject* object);
+    // Now: the object's memory goes with it. Later: its references read
+    // empty at once and its memory goes with the retired objects' (a scene
+    // unload, so the frame that swaps scenes frees nothing).
+    enum class Release { Now, Later };
+    void endObject(GameObject* object, Release release = Release::Now);
+    std::unique_ptr<GameObject> takeFromStore(GameObject& object);
     void unloadScene(const std::vector<GameObject*>& incoming);
     static GameObject* findByName(std::span<GameObject* const> list, std::string_view name, bool includeInactive);
     template <class F>

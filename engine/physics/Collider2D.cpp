@@ -15,10 +15,13 @@ namespace engine {
 
 Collider2D::Collider2D() = default;
 
-Collider2D::~Collider2D() {
+Collider2D::~Collider2D() { forgetIgnoredPairs(); }
+
+void Collider2D::forgetIgnoredPairs() {
     for (Collider2D* other : ignored_) {
         if (other != this) std::erase(other->ignored_, this);
     }
+    ignored_.clear();
 }
 
 // ---- settings ----
@@ -85,6 +88,8 @@ void Collider2D::awake() {
 void Collider2D::onEnable() { attach(); }
 
 void Collider2D::onDisable() { detach(); }
+
+void Collider2D::onDestroy() { forgetIgnoredPairs(); }
 
 void Collider2D::shapeChanged() {
     World2D* world = slot_ ? World2D::of(gameObject()) : nullptr;

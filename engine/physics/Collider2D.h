@@ -60,6 +60,9 @@ public:
     void awake() override;
     void onEnable() override;
     void onDisable() override;
+    // Its switched-off pairs end with it: an unloaded scene's objects are
+    // freed over later frames, in no set order.
+    void onDestroy() override;
 
 protected:
     // Appends the geometry in the object's frame, scaled by scale (absolute
@@ -107,6 +110,8 @@ private:
     // object is no longer below its body.
     bool relativeFrame(Vec2 bodyScale, Affine2& out) const;
     BodySlot* desiredSlot(World2D& world);
+    // Takes this shape out of the lists of the shapes it ignores.
+    void forgetIgnoredPairs();
 
     BodySlot* slot_ = nullptr;                 // the body the fixtures are on
     std::unique_ptr<BodySlot> implicitStatic_; // when there is no Rigidbody2D

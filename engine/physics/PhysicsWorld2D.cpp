@@ -46,6 +46,17 @@ void PhysicsWorld2D::physicsStep(float fixedDeltaTime) {
     world_->deliverEvents();
 }
 
+void PhysicsWorld2D::beginFrame() { dropped_.reset(); }
+
+void PhysicsWorld2D::sceneUnloading() {
+    // Inside a step (a load from a contact hook) the world is in use, and
+    // what is kept across the load still needs it: the scene's objects then
+    // take their physics apart one by one.
+    if (world_->busy() || world_->servesKeptObjects()) return;
+    world_->detachAll();
+    dropped_ = std::exchange(world_, freshWorld());
+}
+
 void PhysicsWorld2D::sceneUnloaded() {
     // A scene loaded from inside a contact hook: renew before the next step.
     if (world_->busy()) renewPending_ = true;
@@ -55,12 +66,16 @@ void PhysicsWorld2D::sceneUnloaded() {
 void PhysicsWorld2D::renew() {
     renewPending_ = false;
     if (!world_->empty()) return;
+    world_ = freshWorld();
+}
+
+std::unique_ptr<World2D> PhysicsWorld2D::freshWorld() {
     auto fresh = std::make_unique<World2D>(gravity(), world_->matrix());
     fresh->hitTriggers = world_->hitTriggers;
     fresh->startInColliders = world_->startInColliders;
     fresh->velocityIterations = world_->velocityIterations;
     fresh->positionIterations = world_->positionIterations;
-    world_ = std::move(fresh);
+    return fresh;
 }
 
 Vec2 PhysicsWorld2D::gravity() const {

@@ -16,11 +16,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Counts its hooks, so a test can tell that nothing in a prepared scene ran.
+// Counts its hooks, so a test can tell that nothing in a prepared scene ran,
+// and when its memory goes.
 struct Watched : Component {
     static inline int awakes = 0;
     static inline int destroys = 0;
+    static inline int freed = 0;
     Ref<GameObject> target;
+    ~Watched() override { ++freed; }
     void awake() override { ++awakes; }
     void onDestroy() override { ++destroys; }
 };
@@ -170,24 +173,31 @@ TEST_F(PreparedScene, IsDroppedWithoutHooksWhenAnotherSceneLoadsOrItsBuildFails)
     }
 }
 
-TEST_F(PreparedScene, AnUnloadedSceneThatNeverWokeReadsEmptyAtOnceAndIsReleasedLater) {
+TEST_F(PreparedScene, AnUnloadedScenesObjectsReadEmptyAtOnceAndAreReleasedOverLaterFrames) {
     ASSERT_TRUE(runtime->loadSceneNow("Game"));
     Ref<GameObject> idleBlock = runtime->find("Arena3/Block7", true);
     Ref<Watched> idleWatch = idleBlock->getComponent<Watched>();
+    Ref<Watched> fighter = runtime->find("Fighter")->getComponent<Watched>();
     ASSERT_TRUE(idleBlock);
     // A routine on a component that never woke still ends with it.
     RoutineHandle routine = idleWatch->startRoutine([]() -> Routine {
         for (;;) co_await NextFrame();
     }());
     ASSERT_TRUE(runtime->isRunning(routine));
-    Watched::destroys = 0;
+    runtime->tick(kFrame);  // frees the menu unloaded above
+    Watched::destroys = Watched::freed = 0;
     runtime->loadScene("Menu");
     runtime->tick(kFrame);
     EXPECT_FALSE(idleBlock) << "references read empty from the unload on";
     EXPECT_FALSE(idleWatch);
+    EXPECT_FALSE(fighter);
     EXPECT_FALSE(runtime->isRunning(routine));
-    EXPECT_EQ(Watched::destroys, 21) << "only the woken fighter and arena end with hooks";
+    EXPECT_EQ(Watched::destroys, 21) << "only the woken fighter and arena end with hooks, in the frame that loads";
+    EXPECT_EQ(Watched::freed, 0) << "the frame that swaps scenes frees nothing";
     EXPECT_EQ(runtime->find("Arena3", true), nullptr);
+    const int frames = (6 * 21 + 1 + int(Runtime::kReleasedPerFrame) - 1) / int(Runtime::kReleasedPerFrame);
+    for (int i = 0; i < frames; ++i) runtime->tick(kFrame);
+    EXPECT_EQ(Watched::freed, 121);
 }
 
 TEST_F(PreparedScene, AProjectsCompileAheadScenesNeedNoFileWhenTheyLoad) {

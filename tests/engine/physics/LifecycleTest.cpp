@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "PhysicsTestScene.h"
@@ -167,6 +168,69 @@ TEST_F(PhysicsScene, EveryLoadOfAScenePlaysTheSame) {
     const Vec2 first = play();
     EXPECT_EQ(play(), first);
     EXPECT_TRUE(Physics2D::getIgnoreLayerCollision(3, 4));  // run-time switches last
+}
+
+// Notes every contact that ends, on the object it ends for.
+struct EndLog : Component {
+    static inline std::vector<std::string> ended;
+    void onCollisionExit2D(const Collision2D& c) override { ended.push_back(gameObject().name() + "|" + c.gameObject().name()); }
+};
+
+// A crate resting on a floor, hinged to a post, one of its pairs switched off.
+class YardScene : public SceneSource {
+public:
+    bool buildScene(Runtime& rt, const std::string&, std::vector<GameObject*>& roots) override {
+        GameObject* floor = rt.createUnbuiltObject("Floor", nullptr);
+        floor->addComponent<BoxCollider2D>()->setSize({20, 1});
+        GameObject* post = rt.createUnbuiltObject("Post", nullptr);
+        post->transform().setPosition({3, 3});
+        post->addComponent<Rigidbody2D>()->setBodyType(BodyType::Kinematic);
+        auto* postShape = post->addComponent<CircleCollider2D>();
+        GameObject* crate = rt.createUnbuiltObject("Crate", nullptr);
+        crate->transform().setPosition({0, 1});
+        crate->addComponent<Rigidbody2D>();
+        auto* crateShape = crate->addComponent<BoxCollider2D>();
+        crate->addComponent<EndLog>();
+        crate->addComponent<HingeJoint2D>()->setConnectedBody(post->getComponent<Rigidbody2D>());
+        Physics2D::ignoreCollision(*crateShape, *postShape);
+        roots.insert(roots.end(), {floor, post, crate});
+        return true;
+    }
+    std::string sceneAt(int) const override { return "Yard"; }
+    int buildIndexOf(const std::string&) const override { return 0; }
+};
+
+TEST_F(PhysicsScene, AnUnloadedScenesWorldGoesWholeUnlessSomethingKeptStillUsesIt) {
+    YardScene source;
+    runtime_.setSceneSource(&source);
+    for (bool keepBall : {false, true}) {
+        SCOPED_TRACE(keepBall ? "a kept ball on the floor" : "nothing kept");
+        ASSERT_TRUE(runtime_.loadSceneNow("Yard"));
+        step(10);
+        const Vec2 crateAfter10 = runtime_.find("Crate")->transform().position();
+        Ref<GameObject> ball;
+        if (keepBall) {
+            ball = this->ball("Ball", {-5, 1}, 0.5f);
+            ball->addComponent<EndLog>();
+            runtime_.keepAcrossLoads(ball.get());
+            step(10);
+        }
+        EndLog::ended.clear();
+        ASSERT_TRUE(runtime_.loadSceneNow("Yard"));
+        if (keepBall) {
+            // The kept ball still needs the world: the old scene went one
+            // by one, and the contacts it ended ended with events.
+            std::sort(EndLog::ended.begin(), EndLog::ended.end());
+            EXPECT_EQ(EndLog::ended, (std::vector<std::string>{"Ball|Floor", "Crate|Floor"}));
+            step(10);
+            EXPECT_NEAR(ball->transform().position().y, 1.0f, 0.05f) << "and it rests on the new floor";
+            runtime_.destroyImmediate(ball.get());
+        } else {
+            EXPECT_TRUE(EndLog::ended.empty()) << "the old scene ends with its world, with no contact events";
+            step(10);
+            EXPECT_EQ(runtime_.find("Crate")->transform().position(), crateAfter10) << "the next load plays the same";
+        }
+    }
 }
 
 }  // namespace
