@@ -97,6 +97,18 @@ public:
     virtual void onTriggerEnter3D(Collider3D&) {}
     virtual void onTriggerExit3D(Collider3D&) {}
 
+    // Engine components (negative order) of a scene prepared beside the
+    // running one may do ahead the part of their wake that only builds
+    // their system's own state (a body and its shapes in the prepared
+    // scene's physics world), so the frame that swaps the scene in does
+    // less. The runtime calls these on the objects that will wake active,
+    // in the order of the wake's sweeps: awakeAhead on every such component,
+    // then enableAhead on the enabled ones. Nothing else of the object has
+    // run; its awake and onEnable still run at the swap, and must find the
+    // work done rather than repeat it.
+    virtual void awakeAhead() {}
+    virtual void enableAhead() {}
+
 private:
     friend class GameObject;
     friend class Runtime;

@@ -556,7 +556,12 @@ void Runtime::prepareScene(const std::string& name) {
 }
 
 void Runtime::stepPreparedScene(size_t units) {
-    if (!prepared_ || preparedReady_) return;
+    if (!prepared_) return;
+    if (preparedReady_) stepAhead(units);
+    else buildPreparedSlice(units);
+}
+
+void Runtime::buildPreparedSlice(size_t units) {
     // New roots land among the running scene's; they stay out of it until
     // the load swaps them in.
     const size_t rootsBefore = roots_.size();
@@ -567,7 +572,47 @@ void Runtime::stepPreparedScene(size_t units) {
         dropPreparedScene();
     } else {
         preparedReady_ = true;
+        listAheadObjects();
     }
+}
+
+void Runtime::listAheadObjects() {
+    // Depth first, children in order: the order activation lists them in.
+    const auto& roots = prepared_->roots();
+    aheadObjects_.clear();
+    PoolVector<GameObject*> stack(roots.rbegin(), roots.rend());
+    while (!stack.empty()) {
+        GameObject* go = stack.back();
+        stack.pop_back();
+        if (!go->activeSelf_ || go->pendingDestroy_) continue;
+        aheadObjects_.push_back(go);
+        const auto& kids = go->transform().children();
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(*it);
+    }
+    aheadNext_ = 0;
+    aheadPass_ = aheadObjects_.empty() ? AheadPass::Done : AheadPass::Awake;
+}
+
+void Runtime::stepAhead(size_t units) {
+    if (aheadPass_ == AheadPass::Done) return;
+    for (FrameSystem* s : systems_) s->enterPreparedScene();
+    for (; units > 0 && aheadPass_ != AheadPass::Done; --units) {
+        for (auto& c : aheadObjects_[aheadNext_]->components_) {
+            if (!c->early_) continue;
+            if (aheadPass_ == AheadPass::Awake) c->awakeAhead();
+            else if (c->enabled_) c->enableAhead();
+        }
+        if (++aheadNext_ < aheadObjects_.size()) continue;
+        aheadNext_ = 0;
+        aheadPass_ = aheadPass_ == AheadPass::Awake ? AheadPass::Enable : AheadPass::Done;
+    }
+    for (FrameSystem* s : systems_) s->leavePreparedScene();
+}
+
+void Runtime::resetAhead() {
+    aheadObjects_.clear();
+    aheadNext_ = 0;
+    aheadPass_ = AheadPass::Done;
 }
 
 bool Runtime::takePreparedScene(const std::string& name, std::vector<GameObject*>& roots) {
@@ -576,24 +621,28 @@ bool Runtime::takePreparedScene(const std::string& name, std::vector<GameObject*
         dropPreparedScene();
         return false;
     }
-    stepPreparedScene(SIZE_MAX);
+    if (!preparedReady_) buildPreparedSlice(SIZE_MAX);
     if (!prepared_) return false;
     roots = prepared_->roots();
     roots_.insert(roots_.end(), roots.begin(), roots.end());
     prepared_.reset();
     preparedName_.clear();
     preparedReady_ = false;
+    resetAhead();
     return true;
 }
 
 void Runtime::dropPreparedScene() {
-    // Nothing in a prepared scene has run, so ending it runs no hook.
+    // Nothing in a prepared scene has run, so ending it runs no hook; what
+    // the systems built ahead for it goes first.
     if (prepared_) {
+        for (FrameSystem* s : systems_) s->preparedSceneDropped();
         for (GameObject* go : prepared_->roots()) endObject(go);
     }
     prepared_.reset();
     preparedName_.clear();
     preparedReady_ = false;
+    resetAhead();
 }
 
 // ---- routines ----

@@ -131,7 +131,10 @@ public:
     // and the load itself behaves exactly as an unprepared one. Preparing
     // another scene, loading another scene or a failed build drops it.
     // The first slice waits for the frame after the request, so a frame
-    // that asks (often a busy one, a round's end) builds nothing.
+    // that asks (often a busy one, a round's end) builds nothing. Once
+    // built, the same slices run the engine components' ahead work
+    // (Component::awakeAhead, enableAhead), an object a unit; a load that
+    // comes before it is done leaves the rest to the wake.
     void prepareScene(const std::string& name);
     // The scene being prepared, or empty; whether its build is complete.
     const std::string& preparedScene() const { return preparedName_; }
@@ -190,6 +193,11 @@ private:
     void runDeferredDestroys();
     bool runPendingLoad();
     void stepPreparedScene(size_t units);
+    void buildPreparedSlice(size_t units);
+    // The prepared objects that will wake active, in the wake's order.
+    void listAheadObjects();
+    void stepAhead(size_t units);
+    void resetAhead();
     // The prepared roots of `name` when they are complete, else none (the
     // preparation is dropped when it is of another scene or failed).
     bool takePreparedScene(const std::string& name, std::vector<GameObject*>& roots);
@@ -240,6 +248,10 @@ private:
     std::string preparedName_;
     bool preparedReady_ = false;
     uint64_t preparedFromFrame_ = 0;  // the first frame that steps the prepared scene
+    enum class AheadPass { Awake, Enable, Done };
+    PoolVector<GameObject*> aheadObjects_;
+    size_t aheadNext_ = 0;
+    AheadPass aheadPass_ = AheadPass::Done;
     std::vector<std::function<void(const std::string&)>> sceneLoadedListeners_;
     friend class GameObject;
 };

@@ -78,11 +78,20 @@ bool Collider2D::overlapPoint(Vec2 worldPoint) const {
 // ---- life cycle ----
 
 void Collider2D::awake() {
-    if (!material_.name.empty()) {
-        friction_ = material_.friction;
-        bounciness_ = material_.bounciness;
-    }
+    applyMaterial();
     attach();
+}
+
+void Collider2D::awakeAhead() {
+    if (!enabled()) return;
+    applyMaterial();
+    join();
+}
+
+void Collider2D::applyMaterial() {
+    if (material_.name.empty()) return;
+    friction_ = material_.friction;
+    bounciness_ = material_.bounciness;
 }
 
 void Collider2D::onEnable() { attach(); }
@@ -134,7 +143,11 @@ BodySlot* Collider2D::desiredSlot(World2D& world) {
 }
 
 void Collider2D::attach() {
-    if (slot_ || !isActiveAndEnabled()) return;
+    if (isActiveAndEnabled()) join();
+}
+
+void Collider2D::join() {
+    if (slot_) return;
     World2D* world = World2D::of(gameObject());
     if (!world) return;
     BodySlot* slot = desiredSlot(*world);

@@ -60,6 +60,8 @@ public:
     void awake() override;
     void onEnable() override;
     void onDisable() override;
+    // In a prepared scene: joins its body and builds its fixtures.
+    void awakeAhead() override;
     // Its switched-off pairs end with it: an unloaded scene's objects are
     // freed over later frames, in no set order.
     void onDestroy() override;
@@ -94,6 +96,9 @@ private:
     // Joins the right body and builds the fixtures (or does nothing while
     // the shape is not live or there is no physics world).
     void attach();
+    // The same, live or not (a no-op when joined already).
+    void join();
+    void applyMaterial();
     // Ends the contacts and removes the fixtures from their body.
     void detach();
     // Re-joins when the body it should belong to changed.

@@ -52,10 +52,25 @@ void PhysicsWorld2D::sceneUnloading() {
     // Inside a step (a load from a contact hook) the world is in use, and
     // what is kept across the load still needs it: the scene's objects then
     // take their physics apart one by one.
-    if (world_->busy() || world_->servesKeptObjects()) return;
+    if (world_->busy() || world_->servesKeptObjects()) {
+        prepared_.reset();
+        return;
+    }
     world_->detachAll();
-    dropped_ = std::exchange(world_, freshWorld());
+    std::unique_ptr<World2D> next = prepared_ ? std::move(prepared_) : freshWorld();
+    // Switches made since the prepared world was made hold in it too.
+    copySettings(*world_, *next);
+    dropped_ = std::exchange(world_, std::move(next));
 }
+
+void PhysicsWorld2D::enterPreparedScene() {
+    if (!prepared_) prepared_ = freshWorld();
+    std::swap(world_, prepared_);
+}
+
+void PhysicsWorld2D::leavePreparedScene() { std::swap(world_, prepared_); }
+
+void PhysicsWorld2D::preparedSceneDropped() { prepared_.reset(); }
 
 void PhysicsWorld2D::sceneUnloaded() {
     // A scene loaded from inside a contact hook: renew before the next step.
@@ -71,11 +86,17 @@ void PhysicsWorld2D::renew() {
 
 std::unique_ptr<World2D> PhysicsWorld2D::freshWorld() {
     auto fresh = std::make_unique<World2D>(gravity(), world_->matrix());
-    fresh->hitTriggers = world_->hitTriggers;
-    fresh->startInColliders = world_->startInColliders;
-    fresh->velocityIterations = world_->velocityIterations;
-    fresh->positionIterations = world_->positionIterations;
+    copySettings(*world_, *fresh);
     return fresh;
+}
+
+void PhysicsWorld2D::copySettings(World2D& from, World2D& to) {
+    to.b2().SetGravity(from.b2().GetGravity());
+    to.matrix() = from.matrix();
+    to.hitTriggers = from.hitTriggers;
+    to.startInColliders = from.startInColliders;
+    to.velocityIterations = from.velocityIterations;
+    to.positionIterations = from.positionIterations;
 }
 
 Vec2 PhysicsWorld2D::gravity() const {
