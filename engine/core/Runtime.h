@@ -139,6 +139,9 @@ public:
     // The scene being prepared, or empty; whether its build is complete.
     const std::string& preparedScene() const { return preparedName_; }
     bool preparedSceneReady() const { return preparedReady_; }
+    // Whether later frames still have work for the prepared scene: its
+    // build, then its components' ahead work.
+    bool preparingScene() const { return prepared_ && (!preparedReady_ || aheadPass_ != AheadPass::Done); }
     // Work units (objects built or references resolved) a frame gives to a
     // prepared scene: about an ordinary frame's work, so a frame that
     // prepares stays within twice an ordinary one.

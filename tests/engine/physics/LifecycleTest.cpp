@@ -298,7 +298,9 @@ protected:
             // Built over a few frames; the ahead work follows unless the
             // load comes as soon as the build is done.
             for (int i = 0; i < 100 && !runtime_.preparedSceneReady(); ++i) step();
+            EXPECT_TRUE(runtime_.preparingScene()) << "the ahead work follows the build";
             if (way == Way::Prepared) step(2 * YardScene::kParts);
+            EXPECT_EQ(runtime_.preparingScene(), way == Way::PreparedBuiltOnly);
             EXPECT_EQ(runtime_.roots().size(), size_t(YardScene::kParts)) << "the prepared yard is not in the scene";
         }
         runtime_.loadScene("Yard");
