@@ -338,7 +338,8 @@ bool Content::preloadSome(const std::string& name) {
 }
 
 void Content::finishPreloads(const std::string& name) {
-    for (bool done = preloadSome(name); !done; done = preloadSome(name)) continue;
+    bool done = false;
+    while (!done) done = preloadSome(name);
 }
 
 const std::vector<ObjectBlueprint>* Content::compiledScene(const std::string& name, std::string& error) {

@@ -49,9 +49,9 @@ void PhysicsWorld2D::physicsStep(float fixedDeltaTime) {
 void PhysicsWorld2D::beginFrame() { dropped_.reset(); }
 
 void PhysicsWorld2D::sceneUnloading() {
-    // Inside a step (a load from a contact hook) the world is in use, and
-    // what is kept across the load still needs it: the scene's objects then
-    // take their physics apart one by one.
+    // A world in use (a load from inside a contact hook) or still needed by
+    // what is kept across the load stays: the scene's objects take their
+    // physics apart one by one, and the prepared scene's is made at its wake.
     if (world_->busy() || world_->servesKeptObjects()) {
         prepared_.reset();
         return;
