@@ -66,8 +66,8 @@ void BM_AutoplayMatch(benchmark::State& state) {
 BENCHMARK(BM_AutoplayMatch)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(4);
 
 // Whether the next tick builds a slice of a scene prepared beside the
-// running one (load work spread over played frames).
-bool preparing(const engine::Runtime& runtime) { return !runtime.preparedScene().empty() && !runtime.preparedSceneReady(); }
+// running one or does its ahead work (load work spread over played frames).
+bool preparing(const engine::Runtime& runtime) { return runtime.preparingScene(); }
 
 // Twenty rounds frame by frame: each frame's time and heap allocations.
 // Round starts load the arena scene: those frames are also counted apart

@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <atomic>
 #include <cstdint>
 #include <string_view>
 #include <type_traits>
@@ -50,6 +52,8 @@ public:
     Transform& transform() const;
     // Type information from the registry, or nullptr for unregistered types.
     const ComponentType* type() const { return type_; }
+    // The registered type's place in the registry, or -1.
+    int typeIndex() const { return typeIndex_; }
     // Which hooks the component's type overrides (HookBits).
     uint32_t hookMask() const { return hookMask_; }
 
@@ -97,12 +101,25 @@ public:
     virtual void onTriggerEnter3D(Collider3D&) {}
     virtual void onTriggerExit3D(Collider3D&) {}
 
+    // Engine components (negative order) of a scene prepared beside the
+    // running one may do ahead the part of their wake that only builds
+    // their system's own state (a body and its shapes in the prepared
+    // scene's physics world), so the frame that swaps the scene in does
+    // less. The runtime calls these on the objects that will wake active,
+    // in the order of the wake's sweeps: awakeAhead on every such component,
+    // then enableAhead on the enabled ones. Nothing else of the object has
+    // run; its awake and onEnable still run at the swap, and must find the
+    // work done rather than repeat it.
+    virtual void awakeAhead() {}
+    virtual void enableAhead() {}
+
 private:
     friend class GameObject;
     friend class Runtime;
     friend struct ComponentType;
     GameObject* gameObject_ = nullptr;
     const ComponentType* type_ = nullptr;
+    int typeIndex_ = -1;
     uint32_t hookMask_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;
@@ -143,6 +160,31 @@ constexpr uint32_t hookMaskOf() {
                   !std::is_same_v<decltype(&T::onTriggerExit3D), T3>)
         m |= kHookContact3D;
     return m;
+}
+
+// Registered types a component-as cache has room for; others are cast.
+inline constexpr int kCastCacheTypes = 512;
+
+// The component as a T, or nullptr. Whether a registered type is a T is
+// found with one dynamic_cast per pair and remembered (object searches ask
+// it for every component they pass); unregistered types and targets outside
+// the component tree are cast each time.
+template <class T>
+T* componentAs(Component* c) {
+    if constexpr (!std::is_base_of_v<Component, T>) {
+        return dynamic_cast<T*>(c);
+    } else {
+        const int index = c->typeIndex();
+        if (index < 0 || index >= kCastCacheTypes) return dynamic_cast<T*>(c);
+        // 0 not known yet, 1 a T, -1 not; content may be built on a worker.
+        static std::array<std::atomic<int8_t>, kCastCacheTypes> known{};
+        int8_t answer = known[size_t(index)].load(std::memory_order_relaxed);
+        if (answer == 0) {
+            answer = dynamic_cast<T*>(c) ? 1 : -1;
+            known[size_t(index)].store(answer, std::memory_order_relaxed);
+        }
+        return answer > 0 ? static_cast<T*>(c) : nullptr;
+    }
 }
 
 }  // namespace engine

@@ -44,6 +44,7 @@ ComponentType& ComponentRegistry::add(std::string name, std::type_index type) {
     ComponentType& t = *types_.back();
     t.name = std::move(name);
     t.cppType = type;
+    t.index = int(types_.size()) - 1;
     byType_.emplace(type, &t);
     byName_.emplace(t.name, &t);
     return t;

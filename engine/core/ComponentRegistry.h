@@ -53,6 +53,7 @@ struct OperationInfo {
 struct ComponentType {
     std::string name;
     std::type_index cppType = typeid(void);
+    int index = 0;  // place in the registry's list
     std::function<Component*(GameObject&)> add;
     std::vector<FieldInfo> fields;
     std::vector<OperationInfo> operations;

@@ -14,6 +14,17 @@ public:
     virtual void physicsStep(float fixedDeltaTime) { (void)fixedDeltaTime; }
     // Step 8.
     virtual void render() {}
+    // Called when the current scene is about to be unloaded, before any of
+    // its objects' hooks run. When the scene replacing it was prepared, its
+    // ahead work (enterPreparedScene) is what the system takes on.
+    virtual void sceneUnloading() {}
+    // Around the ahead work of a prepared scene's components: between the
+    // two, the system serves the prepared scene instead of the running one.
+    virtual void enterPreparedScene() {}
+    virtual void leavePreparedScene() {}
+    // The prepared scene is dropped (its objects end next, without hooks):
+    // whatever the system built ahead for it goes.
+    virtual void preparedSceneDropped() {}
     // Called when the current scene is unloaded (its objects are gone).
     virtual void sceneUnloaded() {}
 };

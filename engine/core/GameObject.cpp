@@ -35,6 +35,7 @@ void GameObject::attachComponent(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->gameObject_ = this;
     c->type_ = ComponentRegistry::instance().find(std::type_index(typeid(*c)));
+    c->typeIndex_ = c->type_ ? c->type_->index : -1;
     components_.push_back(std::move(component));
     lookups_.clear();
     if (activeInHierarchy_) runtime_.wakeComponent(*c);

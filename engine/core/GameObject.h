@@ -133,7 +133,7 @@ T* GameObject::getComponent() const {
     if (found) return static_cast<T*>(cached);
     T* result = nullptr;
     for (const auto& c : components_) {
-        if ((result = dynamic_cast<T*>(c.get()))) break;
+        if ((result = componentAs<T>(c.get()))) break;
     }
     lookups_.push_back({typeKey<T>(), result});
     return result;
@@ -142,7 +142,7 @@ T* GameObject::getComponent() const {
 template <class T, class Alloc>
 void GameObject::getComponents(std::vector<T*, Alloc>& out) const {
     for (const auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = componentAs<T>(c.get())) out.push_back(t);
     }
 }
 

@@ -330,10 +330,10 @@ void Runtime::keepAcrossLoads(GameObject* object) {
     root.gameObject().keepAcrossLoads_ = true;
 }
 
-void Runtime::endObject(GameObject* object) {
+void Runtime::endObject(GameObject* object, Release release) {
     // Children first, so a parent's destroy hook still sees a consistent tree
     // of its own components.
-    while (!object->transform().children_.empty()) endObject(object->transform().children_.back());
+    while (!object->transform().children_.empty()) endObject(object->transform().children_.back(), release);
     for (auto& c : object->components_) {
         if (c->live_) {
             c->live_ = false;
@@ -347,13 +347,23 @@ void Runtime::endObject(GameObject* object) {
         if (c->awoken_) c->onDestroy();
     }
     object->detachFromParent();
-    size_t idx = object->storeIndex_;
+    std::unique_ptr<GameObject> owned = takeFromStore(*object);
+    if (release == Release::Later) {
+        for (auto& c : owned->components_) c->releaseSlot();
+        owned->releaseSlot();
+        retired_.push_back(std::move(owned));
+    }
+}
+
+std::unique_ptr<GameObject> Runtime::takeFromStore(GameObject& object) {
+    const size_t idx = object.storeIndex_;
     std::unique_ptr<GameObject> owned = std::move(objects_[idx]);
     if (idx + 1 != objects_.size()) {
         objects_[idx] = std::move(objects_.back());
         objects_[idx]->storeIndex_ = idx;
     }
     objects_.pop_back();
+    return owned;
 }
 
 void Runtime::runDeferredDestroys() {
@@ -461,11 +471,12 @@ void Runtime::unloadScene(const std::vector<GameObject*>& incoming) {
         if (!go->keepAcrossLoads_ && std::find(incoming.begin(), incoming.end(), go) == incoming.end())
             doomed.push_back(go);
     }
+    for (FrameSystem* s : systems_) s->sceneUnloading();
     for (GameObject* go : doomed) {
         if (neverWoke(*go)) {
             retire(go);
         } else {
-            endObject(go);
+            endObject(go, Release::Later);
         }
     }
     stopRetiredRoutines();
@@ -491,13 +502,7 @@ void Runtime::retire(GameObject* root) {
         stack.pop_back();
         for (auto& c : go->components_) c->releaseSlot();
         go->releaseSlot();
-        const size_t idx = go->storeIndex_;
-        retired_.push_back(std::move(objects_[idx]));
-        if (idx + 1 != objects_.size()) {
-            objects_[idx] = std::move(objects_.back());
-            objects_[idx]->storeIndex_ = idx;
-        }
-        objects_.pop_back();
+        retired_.push_back(takeFromStore(*go));
         for (GameObject* child : go->transform().children()) stack.push_back(child);
     }
 }
@@ -551,7 +556,12 @@ void Runtime::prepareScene(const std::string& name) {
 }
 
 void Runtime::stepPreparedScene(size_t units) {
-    if (!prepared_ || preparedReady_) return;
+    if (!prepared_) return;
+    if (preparedReady_) stepAhead(units);
+    else buildPreparedSlice(units);
+}
+
+void Runtime::buildPreparedSlice(size_t units) {
     // New roots land among the running scene's; they stay out of it until
     // the load swaps them in.
     const size_t rootsBefore = roots_.size();
@@ -562,7 +572,47 @@ void Runtime::stepPreparedScene(size_t units) {
         dropPreparedScene();
     } else {
         preparedReady_ = true;
+        listAheadObjects();
     }
+}
+
+void Runtime::listAheadObjects() {
+    // Depth first, children in order: the order activation lists them in.
+    const auto& roots = prepared_->roots();
+    aheadObjects_.clear();
+    PoolVector<GameObject*> stack(roots.rbegin(), roots.rend());
+    while (!stack.empty()) {
+        GameObject* go = stack.back();
+        stack.pop_back();
+        if (!go->activeSelf_ || go->pendingDestroy_) continue;
+        aheadObjects_.push_back(go);
+        const auto& kids = go->transform().children();
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(*it);
+    }
+    aheadNext_ = 0;
+    aheadPass_ = aheadObjects_.empty() ? AheadPass::Done : AheadPass::Awake;
+}
+
+void Runtime::stepAhead(size_t units) {
+    if (aheadPass_ == AheadPass::Done) return;
+    for (FrameSystem* s : systems_) s->enterPreparedScene();
+    for (; units > 0 && aheadPass_ != AheadPass::Done; --units) {
+        for (auto& c : aheadObjects_[aheadNext_]->components_) {
+            if (!c->early_) continue;
+            if (aheadPass_ == AheadPass::Awake) c->awakeAhead();
+            else if (c->enabled_) c->enableAhead();
+        }
+        if (++aheadNext_ < aheadObjects_.size()) continue;
+        aheadNext_ = 0;
+        aheadPass_ = aheadPass_ == AheadPass::Awake ? AheadPass::Enable : AheadPass::Done;
+    }
+    for (FrameSystem* s : systems_) s->leavePreparedScene();
+}
+
+void Runtime::resetAhead() {
+    aheadObjects_.clear();
+    aheadNext_ = 0;
+    aheadPass_ = AheadPass::Done;
 }
 
 bool Runtime::takePreparedScene(const std::string& name, std::vector<GameObject*>& roots) {
@@ -571,24 +621,28 @@ bool Runtime::takePreparedScene(const std::string& name, std::vector<GameObject*
         dropPreparedScene();
         return false;
     }
-    stepPreparedScene(SIZE_MAX);
+    if (!preparedReady_) buildPreparedSlice(SIZE_MAX);
     if (!prepared_) return false;
     roots = prepared_->roots();
     roots_.insert(roots_.end(), roots.begin(), roots.end());
     prepared_.reset();
     preparedName_.clear();
     preparedReady_ = false;
+    resetAhead();
     return true;
 }
 
 void Runtime::dropPreparedScene() {
-    // Nothing in a prepared scene has run, so ending it runs no hook.
+    // Nothing in a prepared scene has run, so ending it runs no hook; what
+    // the systems built ahead for it goes first.
     if (prepared_) {
+        for (FrameSystem* s : systems_) s->preparedSceneDropped();
         for (GameObject* go : prepared_->roots()) endObject(go);
     }
     prepared_.reset();
     preparedName_.clear();
     preparedReady_ = false;
+    resetAhead();
 }
 
 // ---- routines ----

@@ -131,18 +131,25 @@ public:
     // and the load itself behaves exactly as an unprepared one. Preparing
     // another scene, loading another scene or a failed build drops it.
     // The first slice waits for the frame after the request, so a frame
-    // that asks (often a busy one, a round's end) builds nothing.
+    // that asks (often a busy one, a round's end) builds nothing. Once
+    // built, the same slices run the engine components' ahead work
+    // (Component::awakeAhead, enableAhead), an object a unit; a load that
+    // comes before it is done leaves the rest to the wake.
     void prepareScene(const std::string& name);
     // The scene being prepared, or empty; whether its build is complete.
     const std::string& preparedScene() const { return preparedName_; }
     bool preparedSceneReady() const { return preparedReady_; }
+    // Whether later frames still have work for the prepared scene: its
+    // build, then its components' ahead work.
+    bool preparingScene() const { return prepared_ && (!preparedReady_ || aheadPass_ != AheadPass::Done); }
     // Work units (objects built or references resolved) a frame gives to a
     // prepared scene: about an ordinary frame's work, so a frame that
     // prepares stays within twice an ordinary one.
     static constexpr size_t kPreparedUnitsPerFrame = 24;
-    // An unloaded scene's objects that never woke (the arenas not played)
-    // have no hook to run: they are taken out at once, their references
-    // read empty, and their memory is released this many a frame after.
+    // An unloaded scene's objects are taken out at once (those that woke
+    // run their disable and destroy hooks; the arenas not played never woke
+    // and run none), their references read empty, and their memory is
+    // released this many a frame after.
     static constexpr size_t kReleasedPerFrame = 96;
     const std::string& sceneName() const { return sceneName_; }
     // How many scenes have loaded so far: a cheap way to notice a new one.
@@ -189,6 +196,11 @@ private:
     void runDeferredDestroys();
     bool runPendingLoad();
     void stepPreparedScene(size_t units);
+    void buildPreparedSlice(size_t units);
+    // The prepared objects that will wake active, in the wake's order.
+    void listAheadObjects();
+    void stepAhead(size_t units);
+    void resetAhead();
     // The prepared roots of `name` when they are complete, else none (the
     // preparation is dropped when it is of another scene or failed).
     bool takePreparedScene(const std::string& name, std::vector<GameObject*>& roots);
@@ -203,7 +215,12 @@ private:
     bool waitOver(const RoutineEntry& entry) const;
     void resumeRoutine(size_t index);
     void armWait(RoutineEntry& entry);
-    void endObject(GameObject* object);
+    // Now: the object's memory goes with it. Later: its references read
+    // empty at once and its memory goes with the retired objects' (a scene
+    // unload, so the frame that swaps scenes frees nothing).
+    enum class Release { Now, Later };
+    void endObject(GameObject* object, Release release = Release::Now);
+    std::unique_ptr<GameObject> takeFromStore(GameObject& object);
     void unloadScene(const std::vector<GameObject*>& incoming);
     static GameObject* findByName(std::span<GameObject* const> list, std::string_view name, bool includeInactive);
     template <class F>
@@ -234,6 +251,10 @@ private:
     std::string preparedName_;
     bool preparedReady_ = false;
     uint64_t preparedFromFrame_ = 0;  // the first frame that steps the prepared scene
+    enum class AheadPass { Awake, Enable, Done };
+    PoolVector<GameObject*> aheadObjects_;
+    size_t aheadNext_ = 0;
+    AheadPass aheadPass_ = AheadPass::Done;
     std::vector<std::function<void(const std::string&)>> sceneLoadedListeners_;
     friend class GameObject;
 };

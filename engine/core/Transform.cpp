@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/MathUtil.h"
@@ -125,8 +126,10 @@ void Transform::setSiblingIndex(int index) {
     list.insert(list.begin() + index, &owner_);
 }
 
-Transform& Transform::root() {
-    Transform* t = this;
+Transform& Transform::root() { return const_cast<Transform&>(std::as_const(*this).root()); }
+
+const Transform& Transform::root() const {
+    const Transform* t = this;
     while (t->parent_) t = &t->parent_->transform();
     return *t;
 }

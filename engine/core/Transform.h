@@ -80,6 +80,7 @@ public:
     int siblingIndex() const;
     void setSiblingIndex(int index);
     Transform& root();
+    const Transform& root() const;
     bool isChildOf(const Transform& other) const;
     // Finds a descendant by slash path ("Root/Body"), active or not.
     Transform* find(std::string_view path) const;

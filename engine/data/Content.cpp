@@ -315,17 +315,38 @@ bool Content::compileSceneJson(const nlohmann::json& j, const std::string& file,
 }
 
 const std::vector<ObjectBlueprint>* Content::keepCompiled(const std::string& name, SceneCompile&& compiled,
-                                                          std::string& error) {
+                                                          std::string& error, Preloads preloads) {
     if (!compiled.ok) {
         error = std::move(compiled.error);
         return nullptr;
     }
-    preloadNamed(compiled.roots);
-    return &scenes_.emplace(name, std::move(compiled.roots)).first->second;
+    const std::vector<ObjectBlueprint>* kept = &scenes_.emplace(name, std::move(compiled.roots)).first->second;
+    waitingPreloads_[name] = {};
+    if (preloads == Preloads::Now) finishPreloads(name);
+    return kept;
+}
+
+bool Content::preloadSome(const std::string& name) {
+    auto it = waitingPreloads_.find(name);
+    if (it == waitingPreloads_.end()) return true;
+    const std::vector<ObjectBlueprint>& roots = scenes_.at(name);
+    WaitingPreloads& waiting = it->second;
+    if (waiting.nextRoot < roots.size()) preloadNamed(roots[waiting.nextRoot++], waiting.seen);
+    if (waiting.nextRoot < roots.size()) return false;
+    waitingPreloads_.erase(it);
+    return true;
+}
+
+void Content::finishPreloads(const std::string& name) {
+    bool done = false;
+    while (!done) done = preloadSome(name);
 }
 
 const std::vector<ObjectBlueprint>* Content::compiledScene(const std::string& name, std::string& error) {
-    if (auto it = scenes_.find(name); it != scenes_.end()) return &it->second;
+    if (auto it = scenes_.find(name); it != scenes_.end()) {
+        finishPreloads(name);
+        return &it->second;
+    }
     SceneCompile compiled;
     if (auto it = compilingScenes_.find(name); it != compilingScenes_.end()) {
         compiled = it->second.get();
@@ -336,7 +357,8 @@ const std::vector<ObjectBlueprint>* Content::compiledScene(const std::string& na
     return keepCompiled(name, std::move(compiled), error);
 }
 
-const std::vector<ObjectBlueprint>* Content::compiledSceneIfReady(const std::string& name, bool& failed) {
+const std::vector<ObjectBlueprint>* Content::compiledSceneIfReady(const std::string& name, bool& failed,
+                                                                  Preloads preloads) {
     failed = false;
     if (auto it = scenes_.find(name); it != scenes_.end()) return &it->second;
     auto it = compilingScenes_.find(name);
@@ -345,7 +367,7 @@ const std::vector<ObjectBlueprint>* Content::compiledSceneIfReady(const std::str
     SceneCompile compiled = it->second.get();
     compilingScenes_.erase(it);
     std::string error;
-    const std::vector<ObjectBlueprint>* blueprints = keepCompiled(name, std::move(compiled), error);
+    const std::vector<ObjectBlueprint>* blueprints = keepCompiled(name, std::move(compiled), error, preloads);
     failed = blueprints == nullptr;
     return blueprints;
 }
@@ -380,7 +402,7 @@ void Content::compileNamedTemplates(const std::vector<ObjectBlueprint>& roots) c
     for (const ObjectBlueprint& root : roots) forEachNamedNode(root, seen, [](const ObjectBlueprint&) {});
 }
 
-void Content::preloadNamed(const std::vector<ObjectBlueprint>& roots) const {
+void Content::preloadNamed(const ObjectBlueprint& root, std::set<std::string>& seen) const {
     const auto preload = [](const ObjectBlueprint& node) {
         for (const ComponentBlueprint& component : node.components) {
             for (const FieldBlueprint& field : component.fields) {
@@ -389,8 +411,7 @@ void Content::preloadNamed(const std::vector<ObjectBlueprint>& roots) const {
         }
     };
     std::lock_guard lock(templatesMutex_);
-    std::set<std::string> seen;
-    for (const ObjectBlueprint& root : roots) forEachNamedNode(root, seen, preload);
+    forEachNamedNode(root, seen, preload);
 }
 
 bool Content::buildScene(Runtime& runtime, const std::string& name, std::vector<GameObject*>& roots) {

@@ -54,8 +54,17 @@ public:
     // The scene's blueprints once its background compile has ended (or it
     // was compiled before); nullptr while it runs. failed is set when the
     // compile failed or none was started (a load then compiles it again and
-    // reports the problem).
-    const std::vector<ObjectBlueprint>* compiledSceneIfReady(const std::string& name, bool& failed);
+    // reports the problem). With Preloads::Later, what the newly kept
+    // scene's fields preload waits for preloadSome (a scene build spreads
+    // it over its frames); compiledScene finishes whatever is left.
+    enum class Preloads { Now, Later };
+    const std::vector<ObjectBlueprint>* compiledSceneIfReady(const std::string& name, bool& failed,
+                                                             Preloads preloads = Preloads::Now);
+    // Runs the preloads of the scene's next root that are still waiting
+    // (and of the templates it names); true once none is left.
+    bool preloadSome(const std::string& name);
+    // Runs every preload still waiting for the scene.
+    void finishPreloads(const std::string& name);
     // The scene compiled, waiting for its background compile if one runs
     // (nullptr with the problem when it cannot be).
     const std::vector<ObjectBlueprint>* compiledScene(const std::string& name, std::string& error);
@@ -90,9 +99,14 @@ private:
     // Compiles the templates a scene names, so the first clone of one in
     // play reads no file: data work, done with the scene's compile.
     void compileNamedTemplates(const std::vector<ObjectBlueprint>& roots) const;
-    // Runs what the scene's fields and its named templates' fields preload
-    // (FieldInfo::preload): on the main thread, when the scene is kept.
-    void preloadNamed(const std::vector<ObjectBlueprint>& roots) const;
+    // Runs what the root's fields and its named templates' fields preload
+    // (FieldInfo::preload), each template once per seen set: on the main
+    // thread, once the scene is kept.
+    void preloadNamed(const ObjectBlueprint& root, std::set<std::string>& seen) const;
+    struct WaitingPreloads {
+        size_t nextRoot = 0;
+        std::set<std::string> seen;
+    };
     struct SceneCompile {
         std::vector<ObjectBlueprint> roots;
         std::string error;
@@ -103,7 +117,7 @@ private:
     // Keeps a finished compile (on the main thread: preloads run here) or
     // hands back its problem.
     const std::vector<ObjectBlueprint>* keepCompiled(const std::string& name, SceneCompile&& compiled,
-                                                     std::string& error);
+                                                     std::string& error, Preloads preloads = Preloads::Now);
     bool compileSceneJson(const nlohmann::json& j, const std::string& file, std::vector<ObjectBlueprint>& roots,
                           std::string& error) const;
     // Builds the roots without hooks and ends them again; false with the problem.
@@ -117,6 +131,7 @@ private:
     mutable std::map<std::string, std::string> templateErrors_;
     mutable std::vector<std::string> compiling_;
     std::map<std::string, std::vector<ObjectBlueprint>> scenes_;
+    std::map<std::string, WaitingPreloads> waitingPreloads_;
     std::vector<std::string> buildList_;
     std::vector<std::string> compileAhead_;
     std::atomic<bool> closing_{false};

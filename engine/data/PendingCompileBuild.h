@@ -12,7 +12,8 @@ class Content;
 
 // A scene being compiled on a worker, built in steps once it is: steps do
 // nothing while the compile runs, except a step of SIZE_MAX (the load that
-// needs the scene), which waits for it and builds the rest at once.
+// needs the scene), which waits for it and builds the rest at once. Each
+// step also runs one root's field preloads (Content::preloadSome).
 class PendingCompileBuild : public SceneBuild {
 public:
     PendingCompileBuild(Runtime& runtime, Content& content, std::string scene);

@@ -15,10 +15,13 @@ namespace engine {
 
 Collider2D::Collider2D() = default;
 
-Collider2D::~Collider2D() {
+Collider2D::~Collider2D() { forgetIgnoredPairs(); }
+
+void Collider2D::forgetIgnoredPairs() {
     for (Collider2D* other : ignored_) {
         if (other != this) std::erase(other->ignored_, this);
     }
+    ignored_.clear();
 }
 
 // ---- settings ----
@@ -81,16 +84,27 @@ bool Collider2D::overlapPoint(Vec2 worldPoint) const {
 // ---- life cycle ----
 
 void Collider2D::awake() {
-    if (!material_.name.empty()) {
-        friction_ = material_.friction;
-        bounciness_ = material_.bounciness;
-    }
+    applyMaterial();
     attach();
+}
+
+void Collider2D::awakeAhead() {
+    if (!enabled()) return;
+    applyMaterial();
+    join();
+}
+
+void Collider2D::applyMaterial() {
+    if (material_.name.empty()) return;
+    friction_ = material_.friction;
+    bounciness_ = material_.bounciness;
 }
 
 void Collider2D::onEnable() { attach(); }
 
 void Collider2D::onDisable() { detach(); }
+
+void Collider2D::onDestroy() { forgetIgnoredPairs(); }
 
 void Collider2D::shapeChanged() {
     World2D* world = slot_ ? World2D::of(gameObject()) : nullptr;
@@ -135,7 +149,11 @@ BodySlot* Collider2D::desiredSlot(World2D& world) {
 }
 
 void Collider2D::attach() {
-    if (slot_ || !isActiveAndEnabled()) return;
+    if (isActiveAndEnabled()) join();
+}
+
+void Collider2D::join() {
+    if (slot_) return;
     World2D* world = World2D::of(gameObject());
     if (!world) return;
     BodySlot* slot = desiredSlot(*world);

@@ -67,6 +67,11 @@ public:
     void awake() override;
     void onEnable() override;
     void onDisable() override;
+    // In a prepared scene: joins its body and builds its fixtures.
+    void awakeAhead() override;
+    // Its switched-off pairs end with it: an unloaded scene's objects are
+    // freed over later frames, in no set order.
+    void onDestroy() override;
 
 protected:
     // Appends the geometry in the object's frame, scaled by scale (absolute
@@ -100,6 +105,9 @@ private:
     // Joins the right body and builds the fixtures (or does nothing while
     // the shape is not live or there is no physics world).
     void attach();
+    // The same, live or not (a no-op when joined already).
+    void join();
+    void applyMaterial();
     // Ends the contacts and removes the fixtures from their body.
     void detach();
     // Re-joins when the body it should belong to changed.
@@ -116,6 +124,8 @@ private:
     // object is no longer below its body.
     bool relativeFrame(Vec2 bodyScale, Affine2& out) const;
     BodySlot* desiredSlot(World2D& world);
+    // Takes this shape out of the lists of the shapes it ignores.
+    void forgetIgnoredPairs();
 
     BodySlot* slot_ = nullptr;                 // the body the fixtures are on
     std::unique_ptr<BodySlot> implicitStatic_; // when there is no Rigidbody2D

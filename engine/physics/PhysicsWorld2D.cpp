@@ -46,6 +46,32 @@ void PhysicsWorld2D::physicsStep(float fixedDeltaTime) {
     world_->deliverEvents();
 }
 
+void PhysicsWorld2D::beginFrame() { dropped_.reset(); }
+
+void PhysicsWorld2D::sceneUnloading() {
+    // A world in use (a load from inside a contact hook) or still needed by
+    // what is kept across the load stays: the scene's objects take their
+    // physics apart one by one, and the prepared scene's is made at its wake.
+    if (world_->busy() || world_->servesKeptObjects()) {
+        prepared_.reset();
+        return;
+    }
+    world_->detachAll();
+    std::unique_ptr<World2D> next = prepared_ ? std::move(prepared_) : freshWorld();
+    // Switches made since the prepared world was made hold in it too.
+    copySettings(*world_, *next);
+    dropped_ = std::exchange(world_, std::move(next));
+}
+
+void PhysicsWorld2D::enterPreparedScene() {
+    if (!prepared_) prepared_ = freshWorld();
+    std::swap(world_, prepared_);
+}
+
+void PhysicsWorld2D::leavePreparedScene() { std::swap(world_, prepared_); }
+
+void PhysicsWorld2D::preparedSceneDropped() { prepared_.reset(); }
+
 void PhysicsWorld2D::sceneUnloaded() {
     // A scene loaded from inside a contact hook: renew before the next step.
     if (world_->busy()) renewPending_ = true;
@@ -55,12 +81,22 @@ void PhysicsWorld2D::sceneUnloaded() {
 void PhysicsWorld2D::renew() {
     renewPending_ = false;
     if (!world_->empty()) return;
+    world_ = freshWorld();
+}
+
+std::unique_ptr<World2D> PhysicsWorld2D::freshWorld() {
     auto fresh = std::make_unique<World2D>(gravity(), world_->matrix());
-    fresh->hitTriggers = world_->hitTriggers;
-    fresh->startInColliders = world_->startInColliders;
-    fresh->velocityIterations = world_->velocityIterations;
-    fresh->positionIterations = world_->positionIterations;
-    world_ = std::move(fresh);
+    copySettings(*world_, *fresh);
+    return fresh;
+}
+
+void PhysicsWorld2D::copySettings(World2D& from, World2D& to) {
+    to.b2().SetGravity(from.b2().GetGravity());
+    to.matrix() = from.matrix();
+    to.hitTriggers = from.hitTriggers;
+    to.startInColliders = from.startInColliders;
+    to.velocityIterations = from.velocityIterations;
+    to.positionIterations = from.positionIterations;
 }
 
 Vec2 PhysicsWorld2D::gravity() const {

@@ -15,8 +15,15 @@ class World2D;
 // when it is made (make it after the project settings are loaded); layer
 // switches made at run time last until changed, across scene loads. The
 // world is made afresh when a scene unloads and no body is left, so every
-// scene starts from the same state. It must not outlive its runtime;
-// destroying it first is safe (the components then stop simulating).
+// scene starts from the same state: when nothing kept across the load has
+// physics, the old world goes as a whole before the scene's objects end
+// (they find no body, shape or joint left to take apart, and no contact
+// ends with an event), and its memory is freed at the next frame. A scene
+// prepared beside the running one gets a world of its own, where its
+// bodies and shapes are made ahead; that world becomes the stepped one when
+// the old one goes (else it is dropped and they are made at the wake). It must
+// not outlive its runtime; destroying it first is safe (the components
+// then stop simulating).
 class PhysicsWorld2D final : public FrameSystem {
 public:
     // Registers itself with the runtime (its one registration) and leaves
@@ -31,8 +38,13 @@ public:
     // The world of the current runtime, or nullptr.
     static PhysicsWorld2D* current();
 
+    void beginFrame() override;
     void physicsStep(float fixedDeltaTime) override;
+    void sceneUnloading() override;
     void sceneUnloaded() override;
+    void enterPreparedScene() override;
+    void leavePreparedScene() override;
+    void preparedSceneDropped() override;
 
     Vec2 gravity() const;
     void setGravity(Vec2 gravity);
@@ -47,9 +59,16 @@ public:
 
 private:
     void renew();
+    // An empty world with this one's settings.
+    std::unique_ptr<World2D> freshWorld();
+    static void copySettings(World2D& from, World2D& to);
 
     Runtime& runtime_;
     std::unique_ptr<World2D> world_;
+    // A world dropped whole at an unload, freed at the next frame.
+    std::unique_ptr<World2D> dropped_;
+    // The prepared scene's world (the stepped one while its ahead work runs).
+    std::unique_ptr<World2D> prepared_;
     bool renewPending_ = false;
 };
 

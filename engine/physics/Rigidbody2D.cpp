@@ -88,10 +88,18 @@ BodySlot* Rigidbody2D::ensureBody() {
 
 void Rigidbody2D::awake() { ensureBody(); }
 
-void Rigidbody2D::onEnable() {
+void Rigidbody2D::awakeAhead() { ensureBody(); }
+
+void Rigidbody2D::enableAhead() {
     if (!ensureBody()) return;
     World2D::of(gameObject())->syncPose(slot_);
     slot_.body->SetEnabled(true);
+}
+
+void Rigidbody2D::onEnable() {
+    // Enabled ahead in a prepared scene, the body is only checked here.
+    enableAhead();
+    if (!slot_.body) return;
     applyFreeze();
     // Shapes below that woke before this body belong to it now.
     PoolVector<Collider2D*> below;

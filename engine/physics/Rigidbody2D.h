@@ -124,6 +124,9 @@ public:
     void onEnable() override;
     void onDisable() override;
     void onDestroy() override;
+    // In a prepared scene: the body, then (enabled) in the broad phase.
+    void awakeAhead() override;
+    void enableAhead() override;
 
     // For the state dump.
     FieldValue liveState() const;

@@ -115,6 +115,13 @@ void World2D::removeJoint(Joint2D& j) {
     std::erase(joints_, &j);
 }
 
+bool World2D::servesKeptObjects() const {
+    auto kept = [](const GameObject& go) { return go.transform().root().gameObject().keptAcrossLoads(); };
+    return std::any_of(slots_.begin(), slots_.end(), [&](const BodySlot* s) { return kept(*s->object); }) ||
+           std::any_of(colliders_.begin(), colliders_.end(), [&](const Collider2D* c) { return kept(c->gameObject()); }) ||
+           std::any_of(joints_.begin(), joints_.end(), [&](const Joint2D* j) { return kept(j->gameObject()); });
+}
+
 void World2D::detachAll() {
     for (Joint2D* j : joints_) j->worldGone();
     joints_.clear();

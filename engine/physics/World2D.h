@@ -40,6 +40,9 @@ public:
     b2World& b2() { return *world_; }
     b2Body* ground() { return ground_; }
     bool empty() const { return slots_.empty() && colliders_.empty() && joints_.empty(); }
+    // Whether a body, shape or joint belongs to an object kept across scene
+    // loads.
+    bool servesKeptObjects() const;
     // Inside a step or its event delivery (the world must not be replaced).
     bool busy() const { return busy_; }
 

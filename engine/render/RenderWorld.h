@@ -28,17 +28,30 @@ public:
         std::vector<T*> items_;
     };
 
+    // The renderers, each added and removed in constant time (a scene's
+    // hundreds leave it in one frame); draws sort them, so their order here
+    // means nothing.
+    class RendererList {
+    public:
+        void add(Renderer* renderer);
+        void remove(Renderer* renderer);
+        const std::vector<Renderer*>& items() const { return items_; }
+
+    private:
+        std::vector<Renderer*> items_;
+    };
+
     static RenderWorld& instance();
 
     List<Camera>& cameras() { return cameras_; }
-    List<Renderer>& renderers() { return renderers_; }
+    RendererList& renderers() { return renderers_; }
     List<SpriteMask>& masks() { return masks_; }
     List<PostProcessVolume>& volumes() { return volumes_; }
     List<Overlay>& overlays() { return overlays_; }
 
 private:
     List<Camera> cameras_;
-    List<Renderer> renderers_;
+    RendererList renderers_;
     List<SpriteMask> masks_;
     List<PostProcessVolume> volumes_;
     List<Overlay> overlays_;

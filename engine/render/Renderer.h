@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Transform.h"
+#include "engine/render/RenderWorld.h"
 
 namespace engine {
 
@@ -37,7 +38,9 @@ public:
     }
 
 private:
+    friend class RenderWorld::RendererList;
     uint64_t creationIndex_;
+    int listIndex_ = -1;  // place in the render world's list, while listed
 };
 
 }  // namespace engine

@@ -48,6 +48,20 @@ long objectsAt(const nlohmann::json& dump, const std::string& path) {
     return std::count_if(dump["objects"].begin(), dump["objects"].end(),
                          [&](const nlohmann::json& o) { return o["path"] == path; });
 }
+
+// Bodies below a root that move (a velocity other than zero).
+long movingBodiesUnder(const nlohmann::json& dump, const std::string& root) {
+    long moving = 0;
+    for (const auto& o : dump["objects"]) {
+        if (o["path"].get<std::string>().rfind(root + "/", 0) != 0) continue;
+        for (const auto& c : o["components"]) {
+            if (c["type"] != "Rigidbody2D" || !c.contains("state")) continue;
+            const auto& v = c["state"]["velocity"];
+            moving += v[0].get<double>() != 0.0 || v[1].get<double>() != 0.0;
+        }
+    }
+    return moving;
+}
 }  // namespace
 
 // The next round's scene is built while the round's panel shows; until it
@@ -65,6 +79,15 @@ TEST_F(RoundChange, TheNextRoundIsUnseenUntilItStartsWithItsArena) {
     ASSERT_FALSE(dump.is_null());
     for (const char* path : {"GameManagement", "Player1", "Bot", "BasicPlatforms", "PanelsCanvas"})
         EXPECT_EQ(objectsAt(dump, path), 1) << path;
+
+    // A second later the old round is gone and the new one's fighters move
+    // in the world that came with it.
+    const auto next = dumpAfterFrames(f.nextScene + 60);
+    ASSERT_FALSE(next.is_null());
+    for (const char* path : {"GameManagement", "Player1", "Bot", "BasicPlatforms", "PanelsCanvas"})
+        EXPECT_EQ(objectsAt(next, path), 1) << path;
+    EXPECT_GT(movingBodiesUnder(next, "Player1"), 3);
+    EXPECT_GT(movingBodiesUnder(next, "Bot"), 3);
 }
 
 // The duel is built while the menu shows; until its button's load, the

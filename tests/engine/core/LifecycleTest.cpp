@@ -287,3 +287,36 @@ TEST_F(Lifecycle, RepeatedLookupsFollowAddedAndDestroyedComponents) {
     EXPECT_EQ(go->getComponent<Greeter>(), nullptr);
     EXPECT_NE(go->getComponent<UpdateOnly>(), nullptr);
 }
+
+// A registered hierarchy, one type with Component behind another base (its
+// Part sits at an offset): searches remember per type what it is.
+struct Part : Component {};
+struct Gear : Part {};
+struct Spring : Greeter, Part {
+    int greeting() const override { return 3; }
+};
+const bool gPartsRegistered = [] {
+    registerComponent<Gear>("LookupTestGear");
+    registerComponent<Spring>("LookupTestSpring");
+    return true;
+}();
+
+TEST_F(Lifecycle, SearchesByBaseTypeFindTheSameComponentsTheFirstTimeAndAfter) {
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "first search of each pair" : "remembered");
+        GameObject* go = rt.createObject("Machine");
+        go->addComponent<UpdateOnly>();
+        Gear* gear = go->addComponent<Gear>();
+        Spring* spring = go->addComponent<Spring>();
+        std::vector<Part*> parts;
+        go->getComponents<Part>(parts);
+        EXPECT_EQ(parts, (std::vector<Part*>{gear, static_cast<Part*>(spring)}));
+        ASSERT_NE(go->getComponent<Greeter>(), nullptr);
+        EXPECT_EQ(go->getComponent<Greeter>()->greeting(), 3);
+        GameObject* lone = rt.createObject("Lone");
+        Spring* loneSpring = lone->addComponent<Spring>();
+        EXPECT_EQ(lone->getComponent<Gear>(), nullptr);
+        EXPECT_EQ(lone->getComponent<Part>(), static_cast<Part*>(loneSpring));
+        EXPECT_EQ(lone->getComponent<UpdateOnly>(), nullptr);
+    }
+}

@@ -16,15 +16,27 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Counts its hooks, so a test can tell that nothing in a prepared scene ran.
+// Counts its hooks, so a test can tell that nothing in a prepared scene ran,
+// and when its memory goes.
 struct Watched : Component {
     static inline int awakes = 0;
     static inline int destroys = 0;
+    static inline int freed = 0;
     Ref<GameObject> target;
+    ~Watched() override { ++freed; }
     void awake() override { ++awakes; }
     void onDestroy() override { ++destroys; }
 };
 const auto reg = registerComponent<Watched>("Watched").field("target", &Watched::target);
+
+// A field whose preload notes the value it names (an animator's controller
+// parses its file so).
+struct Preloaded : Component {
+    static inline std::vector<std::string> preloads;
+    std::string file;
+};
+const auto preloadedReg = registerComponent<Preloaded>("Preloaded").field("file", &Preloaded::file).preload(
+    [](const FieldValue& v) { Preloaded::preloads.push_back(v.isText() ? v.text() : ""); });
 
 // Asks for the named scene to be prepared in its first frame hook.
 struct PreparesOnce : Component {
@@ -170,24 +182,31 @@ TEST_F(PreparedScene, IsDroppedWithoutHooksWhenAnotherSceneLoadsOrItsBuildFails)
     }
 }
 
-TEST_F(PreparedScene, AnUnloadedSceneThatNeverWokeReadsEmptyAtOnceAndIsReleasedLater) {
+TEST_F(PreparedScene, AnUnloadedScenesObjectsReadEmptyAtOnceAndAreReleasedOverLaterFrames) {
     ASSERT_TRUE(runtime->loadSceneNow("Game"));
     Ref<GameObject> idleBlock = runtime->find("Arena3/Block7", true);
     Ref<Watched> idleWatch = idleBlock->getComponent<Watched>();
+    Ref<Watched> fighter = runtime->find("Fighter")->getComponent<Watched>();
     ASSERT_TRUE(idleBlock);
     // A routine on a component that never woke still ends with it.
     RoutineHandle routine = idleWatch->startRoutine([]() -> Routine {
         for (;;) co_await NextFrame();
     }());
     ASSERT_TRUE(runtime->isRunning(routine));
-    Watched::destroys = 0;
+    runtime->tick(kFrame);  // frees the menu unloaded above
+    Watched::destroys = Watched::freed = 0;
     runtime->loadScene("Menu");
     runtime->tick(kFrame);
     EXPECT_FALSE(idleBlock) << "references read empty from the unload on";
     EXPECT_FALSE(idleWatch);
+    EXPECT_FALSE(fighter);
     EXPECT_FALSE(runtime->isRunning(routine));
-    EXPECT_EQ(Watched::destroys, 21) << "only the woken fighter and arena end with hooks";
+    EXPECT_EQ(Watched::destroys, 21) << "only the woken fighter and arena end with hooks, in the frame that loads";
+    EXPECT_EQ(Watched::freed, 0) << "the frame that swaps scenes frees nothing";
     EXPECT_EQ(runtime->find("Arena3", true), nullptr);
+    const int frames = (6 * 21 + 1 + int(Runtime::kReleasedPerFrame) - 1) / int(Runtime::kReleasedPerFrame);
+    for (int i = 0; i < frames; ++i) runtime->tick(kFrame);
+    EXPECT_EQ(Watched::freed, 121);
 }
 
 TEST_F(PreparedScene, AProjectsCompileAheadScenesNeedNoFileWhenTheyLoad) {
@@ -198,6 +217,37 @@ TEST_F(PreparedScene, AProjectsCompileAheadScenesNeedNoFileWhenTheyLoad) {
     fs::remove(dir / "scenes/Game.json");
     ASSERT_TRUE(runtime->loadSceneNow("Game"));
     EXPECT_NE(runtime->find("Arena0/Block0"), nullptr);
+}
+
+// What a scene's fields preload runs a root a frame while it is prepared,
+// and all that is left at once when it loads first.
+TEST_F(PreparedScene, APreparedScenesPreloadsAreSpreadOverItsFramesAndAllDoneByItsLoad) {
+    write("scenes/Preloading.json", R"({"objects": [{"name": "A", "components": [{"type": "Preloaded", "file": "a"}]},
+        {"name": "B", "components": [{"type": "Preloaded", "file": "b"}]},
+        {"name": "C", "components": [{"type": "Preloaded", "file": "c"}]}]})");
+    for (bool loadAtOnce : {false, true}) {
+        SCOPED_TRACE(loadAtOnce ? "loaded at once" : "prepared to the end");
+        content = std::make_unique<Content>(dir);
+        std::string error;
+        ASSERT_TRUE(content->loadProject(error)) << error;
+        runtime->setSceneSource(content.get());
+        Preloaded::preloads.clear();
+        runtime->prepareScene("Preloading");
+        const size_t before = runtime->objectCount();
+        for (int i = 0; i < 10000 && runtime->objectCount() == before; ++i) {
+            runtime->tick(kFrame);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_GT(runtime->objectCount(), before) << "the compile ended and the build began";
+        if (loadAtOnce) {
+            EXPECT_EQ(Preloaded::preloads.size(), 1u) << "the first slice runs one root's";
+            ASSERT_TRUE(runtime->loadSceneNow("Preloading"));
+        } else {
+            for (int i = 0; i < 5; ++i) runtime->tick(kFrame);
+        }
+        EXPECT_EQ(Preloaded::preloads, (std::vector<std::string>{"a", "b", "c"}));
+        ASSERT_TRUE(runtime->loadSceneNow("Menu"));
+    }
 }
 
 // A load that comes before the background compile ends waits for it and

@@ -93,6 +93,28 @@ TEST_F(SpriteScene, InactiveAndCulledRenderersAreNotDrawn) {
     for (Vec2 p : {Vec2{-5.0f, 0.0f}, Vec2{0.0f, 0.0f}, Vec2{5.0f, 0.0f}}) EXPECT_TRUE(sameColor(at(p), kBackground));
 }
 
+// Overlapping renderers of one order draw in creation order, however often
+// and in whatever order they were switched off and on.
+TEST_F(SpriteScene, RenderersSwitchedOffAndOnDrawInCreationOrder) {
+    SpriteRenderer* first = sprite("First", ShapeKind::Rectangle, {}, {4.0f, 4.0f}, kRed);
+    SpriteRenderer* second = sprite("Second", ShapeKind::Rectangle, {}, {4.0f, 4.0f}, kBlue);
+    SpriteRenderer* third = sprite("Third", ShapeKind::Rectangle, {3.0f, 0.0f}, {2.0f, 2.0f}, kRed);
+    for (SpriteRenderer* r : {second, first, third, first}) {
+        r->setEnabled(false);
+        frame();
+        r->setEnabled(true);
+    }
+    third->gameObject().setActive(false);
+    frame();
+    EXPECT_TRUE(sameColor(at({0.0f, 0.0f}), kBlue)) << "the later one on top";
+    EXPECT_TRUE(sameColor(at({3.5f, 0.0f}), kBackground)) << "an inactive one is not drawn";
+    runtime.destroyImmediate(&second->gameObject());
+    third->gameObject().setActive(true);
+    frame();
+    EXPECT_TRUE(sameColor(at({0.0f, 0.0f}), kRed));
+    EXPECT_TRUE(sameColor(at({3.5f, 0.0f}), kRed));
+}
+
 // A shape on the right of its object shows on the left once mirrored.
 struct MirrorCase {
     const char* name;
