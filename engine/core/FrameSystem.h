@@ -12,7 +12,7 @@ public:
     // Step 2, per physics step, after every physics-step hook: advance the
     // simulation and deliver its queued events.
     virtual void physicsStep(float fixedDeltaTime) { (void)fixedDeltaTime; }
-    // Step 8.
+    // Step 8; not called in a frame that loaded a scene.
     virtual void render() {}
     // Called when the current scene is about to be unloaded, before any of
     // its objects' hooks run. When the scene replacing it was prepared, its

@@ -102,10 +102,9 @@ void Runtime::tick(double realDeltaSeconds) {
     runInvokes();
     runHookList(kLate);
     runDeferredDestroys();
-    if (!runPendingLoad()) {
-        if (t.frameCount >= preparedFromFrame_) stepPreparedScene(kPreparedUnitsPerFrame);
-        releaseRetired(kReleasedPerFrame);
-    }
+    if (runPendingLoad()) return;
+    if (t.frameCount >= preparedFromFrame_) stepPreparedScene(kPreparedUnitsPerFrame);
+    releaseRetired(kReleasedPerFrame);
     for (FrameSystem* s : systems_) s->render();
 }
 

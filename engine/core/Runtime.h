@@ -60,6 +60,9 @@ public:
 //   1 input, 2 physics steps (physics-step hooks, simulation, contacts),
 //   3 first-active hooks, 4 frame hooks, 5 routines and delayed calls,
 //   6 late hooks, 7 deferred destruction then a pending scene load, 8 render.
+// A frame that loads a scene is not drawn: the screen keeps the frame before
+// it, and the new scene first shows once its first-active hooks have run, so
+// nothing they set (a label's text, a fade) shows a frame late.
 // One runtime is current at a time (the game's components reach it through
 // current()); creating one makes it current and resets the clocks.
 class Runtime {

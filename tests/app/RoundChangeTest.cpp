@@ -1,6 +1,8 @@
 #include "tests/app/StickduelRun.h"
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 using namespace app_test;
 
@@ -110,4 +112,28 @@ TEST_F(RoundChange, TheDuelFromTheMenuIsUnseenUntilItStartsWithItsArena) {
     for (const char* path : {"GameManagement", "Player1", "Bot", "BasicPlatforms", "PanelsCanvas"})
         EXPECT_EQ(objectsAt(dump, path), 0) << path;
     EXPECT_EQ(objectsAt(dump, "MenuCanvas"), 1);
+}
+
+// The frame that swaps the round in is not drawn: the screen keeps the
+// round's panel, and the new round first shows with its start already run
+// (its score label set, its intro fade begun) instead of a bare frame.
+TEST_F(RoundChange, TheSwapFrameKeepsThePanelOnScreen) {
+    const fs::path events = data / "events.jsonl";
+    const Result r = run("--headless --autoplay --rounds 2 --seed 11 --events '" + events.string() + "' " + dataArg());
+    ASSERT_EQ(r.status, 0) << r.out;
+    const long swap = firstRoundChange(events).nextScene;
+    ASSERT_GT(swap, 0);
+    std::vector<std::string> frames;
+    for (long frame : {swap - 1, swap, swap + 1}) {
+        const fs::path shot = data / ("frame" + std::to_string(frame) + ".png");
+        fs::remove_all(data / "settings.db");
+        const Result s = run("--headless --autoplay --seed 11 --screenshot '" + shot.string() + "' --at " +
+                             std::to_string(frame) + " " + dataArg());
+        ASSERT_EQ(s.status, 0) << s.out;
+        std::ifstream in(shot, std::ios::binary);
+        frames.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        ASSERT_FALSE(frames.back().empty()) << shot;
+    }
+    EXPECT_EQ(frames[0], frames[1]) << "the swap frame shows the panel's frame";
+    EXPECT_NE(frames[1], frames[2]) << "the new round shows the frame after";
 }

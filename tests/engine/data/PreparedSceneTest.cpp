@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/FrameSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/data/Content.h"
@@ -45,6 +46,12 @@ struct PreparesOnce : Component {
         if (!scene.empty()) Runtime::current().prepareScene(scene);
         scene.clear();
     }
+};
+
+// Counts the frames drawn.
+struct DrawCounter : FrameSystem {
+    int frames = 0;
+    void render() override { ++frames; }
 };
 
 constexpr double kFrame = 1.0 / 60.0;
@@ -281,4 +288,28 @@ TEST_F(PreparedScene, ACompileAheadSceneThatIsMissingOrBadFailsOnlyWhenLoaded) {
         return s;
     }();
     EXPECT_NE(all.find("compileAhead: no scene 'Nowhere'"), std::string::npos) << all;
+}
+
+// The screen keeps the frame before a load: the new scene is first drawn
+// after its first-active hooks ran, whether it was prepared or not.
+TEST_F(PreparedScene, AFrameThatLoadsASceneIsNotDrawn) {
+    DrawCounter draws;
+    runtime->addSystem(&draws);
+    runtime->tick(kFrame);
+    EXPECT_EQ(draws.frames, 1);
+    runtime->loadScene("Game");
+    runtime->tick(kFrame);
+    EXPECT_EQ(runtime->sceneName(), "Game");
+    EXPECT_EQ(draws.frames, 1) << "the loading frame";
+    runtime->tick(kFrame);
+    EXPECT_EQ(draws.frames, 2);
+
+    runtime->prepareScene("Menu");
+    framesUntilReady();
+    const int before = draws.frames;
+    runtime->loadScene("Menu");
+    runtime->tick(kFrame);
+    EXPECT_EQ(runtime->sceneName(), "Menu");
+    EXPECT_EQ(draws.frames, before) << "the swap frame of a prepared scene";
+    runtime->removeSystem(&draws);
 }
