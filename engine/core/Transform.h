@@ -80,6 +80,8 @@ public:
     int siblingIndex() const;
     void setSiblingIndex(int index);
     Transform& root();
+    // The transform `levels` parents up (itself for 0), null past the root.
+    Transform* ancestor(int levels);
     bool isChildOf(const Transform& other) const;
     // Finds a descendant by slash path ("Root/Body"), active or not.
     Transform* find(std::string_view path) const;
