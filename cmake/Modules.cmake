@@ -5,6 +5,12 @@ target_compile_options(sd_options INTERFACE -Wall -Wextra -Wpedantic -Wno-missin
 if(SD_WERROR)
   target_compile_options(sd_options INTERFACE -Werror)
 endif()
+# A unity build compiles several sources as includes of one: gcc would take
+# a type of a source's unnamed namespace used by its own classes for one
+# coming from a header.
+if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(sd_options INTERFACE -Wno-subobject-linkage)
+endif()
 # Every executable links all the modules with their debug info: the fastest
 # linker installed (mold, then lld; scripts/setup-deps.sh installs mold)
 # keeps small rebuilds short. SD_LINKER=default keeps the system one.
@@ -134,6 +140,9 @@ function(sd_test_dir name)
     return()
   endif()
   add_executable(test_${name} ${srcs})
+  # Test sources name their fixtures and helpers freely; compiled together
+  # they would clash.
+  set_target_properties(test_${name} PROPERTIES UNITY_BUILD OFF)
   target_link_libraries(test_${name} PRIVATE sd_options GTest::gtest GTest::gtest_main GTest::gmock ${T_LIBS})
   sd_link_modules(test_${name} ${T_MODULES})
   target_compile_definitions(test_${name} PRIVATE SD_SOURCE_DIR="${CMAKE_SOURCE_DIR}" SD_BINARY_DIR="${CMAKE_BINARY_DIR}")
