@@ -24,7 +24,7 @@ struct Watched : Component {
     void awake() override { ++awakes; }
     void onDestroy() override { ++destroys; }
 };
-const auto reg = registerComponent<Watched>("Watched").field("target", &Watched::target);
+const auto watchedRegistration = registerComponent<Watched>("Watched").field("target", &Watched::target);
 
 // Asks for the named scene to be prepared in its first frame hook.
 struct PreparesOnce : Component {
