@@ -89,6 +89,11 @@ endfunction()
 # static initialisers, so consumers link them whole (see sd_link_modules). A
 # folder of headers only becomes an interface library, so its users still
 # list it in their DEPS.
+# Modules compiled with SD_OPTIMISED_MODULE_FLAGS after the build type's:
+# the sanitizer build keeps every check but runs the software renderer's
+# pixel loops, most of its tests' time, at full speed.
+set(SD_OPTIMISED_MODULES "" CACHE STRING "Modules (e.g. render) built with SD_OPTIMISED_MODULE_FLAGS")
+set(SD_OPTIMISED_MODULE_FLAGS "-O2" CACHE STRING "Extra compile flags for SD_OPTIMISED_MODULES")
 function(sd_module name)
   cmake_parse_arguments(M "" "" "DEPS;LIBS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -109,6 +114,10 @@ function(sd_module name)
   endforeach()
   if(srcs)
     sd_precompile(sd_${name})
+  endif()
+  if(srcs AND name IN_LIST SD_OPTIMISED_MODULES)
+    separate_arguments(module_flags UNIX_COMMAND "${SD_OPTIMISED_MODULE_FLAGS}")
+    target_compile_options(sd_${name} PRIVATE ${module_flags})
   endif()
 endfunction()
 
@@ -140,9 +149,8 @@ function(sd_test_dir name)
     return()
   endif()
   add_executable(test_${name} ${srcs})
-  # Test sources name their fixtures and helpers freely; compiled together
-  # they would clash.
-  set_target_properties(test_${name} PROPERTIES UNITY_BUILD OFF)
+  # Smaller units than the modules' keep a test folder's build parallel.
+  set_target_properties(test_${name} PROPERTIES UNITY_BUILD_BATCH_SIZE 8)
   target_link_libraries(test_${name} PRIVATE sd_options GTest::gtest GTest::gtest_main GTest::gmock ${T_LIBS})
   sd_link_modules(test_${name} ${T_MODULES})
   target_compile_definitions(test_${name} PRIVATE SD_SOURCE_DIR="${CMAKE_SOURCE_DIR}" SD_BINARY_DIR="${CMAKE_BINARY_DIR}")
