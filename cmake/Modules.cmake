@@ -5,6 +5,12 @@ target_compile_options(sd_options INTERFACE -Wall -Wextra -Wpedantic -Wno-missin
 if(SD_WERROR)
   target_compile_options(sd_options INTERFACE -Werror)
 endif()
+# A unity build compiles several sources as includes of one: gcc would take
+# a type of a source's unnamed namespace used by its own classes for one
+# coming from a header.
+if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(sd_options INTERFACE -Wno-subobject-linkage)
+endif()
 # Every executable links all the modules with their debug info: the fastest
 # linker installed (mold, then lld; scripts/setup-deps.sh installs mold)
 # keeps small rebuilds short. SD_LINKER=default keeps the system one.
@@ -83,6 +89,11 @@ endfunction()
 # static initialisers, so consumers link them whole (see sd_link_modules). A
 # folder of headers only becomes an interface library, so its users still
 # list it in their DEPS.
+# Modules compiled with SD_OPTIMISED_MODULE_FLAGS after the build type's:
+# the sanitizer build keeps every check but runs the software renderer's
+# pixel loops, most of its tests' time, at full speed.
+set(SD_OPTIMISED_MODULES "" CACHE STRING "Modules (e.g. render) built with SD_OPTIMISED_MODULE_FLAGS")
+set(SD_OPTIMISED_MODULE_FLAGS "-O2" CACHE STRING "Extra compile flags for SD_OPTIMISED_MODULES")
 function(sd_module name)
   cmake_parse_arguments(M "" "" "DEPS;LIBS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -103,6 +114,10 @@ function(sd_module name)
   endforeach()
   if(srcs)
     sd_precompile(sd_${name})
+  endif()
+  if(srcs AND name IN_LIST SD_OPTIMISED_MODULES)
+    separate_arguments(module_flags UNIX_COMMAND "${SD_OPTIMISED_MODULE_FLAGS}")
+    target_compile_options(sd_${name} PRIVATE ${module_flags})
   endif()
 endfunction()
 
@@ -134,6 +149,8 @@ function(sd_test_dir name)
     return()
   endif()
   add_executable(test_${name} ${srcs})
+  # Smaller units than the modules' keep a test folder's build parallel.
+  set_target_properties(test_${name} PROPERTIES UNITY_BUILD_BATCH_SIZE 8)
   target_link_libraries(test_${name} PRIVATE sd_options GTest::gtest GTest::gtest_main GTest::gmock ${T_LIBS})
   sd_link_modules(test_${name} ${T_MODULES})
   target_compile_definitions(test_${name} PRIVATE SD_SOURCE_DIR="${CMAKE_SOURCE_DIR}" SD_BINARY_DIR="${CMAKE_BINARY_DIR}")

@@ -10,7 +10,7 @@
 
 namespace engine {
 
-static const auto reg =
+static const auto animatorRegistration =
     registerComponent<Animator>("Animator")
         .field("controller", &Animator::controller)
         .preload([](const FieldValue& name) {

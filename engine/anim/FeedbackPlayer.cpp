@@ -12,11 +12,11 @@
 
 namespace engine {
 
-static const auto reg = registerComponent<FeedbackPlayer>("FeedbackPlayer")
-                            .field("effects", &FeedbackPlayer::effects)
-                            .op("Play", &FeedbackPlayer::play)
-                            .op("PlayEffect", &FeedbackPlayer::playEffect)
-                            .op("Stop", &FeedbackPlayer::stop);
+static const auto feedbackPlayerRegistration = registerComponent<FeedbackPlayer>("FeedbackPlayer")
+                                                   .field("effects", &FeedbackPlayer::effects)
+                                                   .op("Play", &FeedbackPlayer::play)
+                                                   .op("PlayEffect", &FeedbackPlayer::playEffect)
+                                                   .op("Stop", &FeedbackPlayer::stop);
 
 using Kind = FeedbackEffect::Step::Kind;
 

@@ -7,16 +7,16 @@
 
 namespace engine {
 
-static const auto reg = registerComponent<AudioSource>("AudioSource")
-                            .field("clip", &AudioSource::clip)
-                            .field("volume", &AudioSource::volume)
-                            .field("loop", &AudioSource::loop)
-                            .field("playOnAwake", &AudioSource::playOnAwake)
-                            .op("Play", &AudioSource::play)
-                            .op("Pause", &AudioSource::pause)
-                            .op("UnPause", &AudioSource::unPause)
-                            .op("Stop", &AudioSource::stop)
-                            .state([](const AudioSource& source) {
+static const auto audioSourceRegistration = registerComponent<AudioSource>("AudioSource")
+                                                .field("clip", &AudioSource::clip)
+                                                .field("volume", &AudioSource::volume)
+                                                .field("loop", &AudioSource::loop)
+                                                .field("playOnAwake", &AudioSource::playOnAwake)
+                                                .op("Play", &AudioSource::play)
+                                                .op("Pause", &AudioSource::pause)
+                                                .op("UnPause", &AudioSource::unPause)
+                                                .op("Stop", &AudioSource::stop)
+                                                .state([](const AudioSource& source) {
                                 return FieldValue::record(
                                     {{"playing", source.isPlaying()}, {"oneShotsPlayed", source.oneShotsPlayed()}});
                             });

@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 
-const auto reg = registerComponent<ActiveSwitch>("ActiveSwitch").op("Show", &ActiveSwitch::Show).op("Hide", &ActiveSwitch::Hide);
+const auto activeSwitchRegistration = registerComponent<ActiveSwitch>("ActiveSwitch").op("Show", &ActiveSwitch::Show).op("Hide", &ActiveSwitch::Hide);
 
 }  // namespace
 

@@ -86,7 +86,7 @@ private:
 };
 
 // Builder returned by registerComponent; reads like a list:
-//   static const auto reg = engine::registerComponent<Limb>("Limb")
+//   static const auto limbRegistration = engine::registerComponent<Limb>("Limb")
 //       .field("muscleForce", &Limb::muscleForce)
 //       .op("ResetMuscleRotation", &Limb::ResetMuscleRotation);
 template <class T>

@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <limits>
 
 #include "engine/core/Vec2.h"
@@ -56,5 +57,7 @@ float nlerpAngle(float a, float b, float t);
 // Sign as used by the game: 1 for zero and positive values, -1 for negative.
 float sign(float v);
 bool approximately(float a, float b);
+// The value, or the fallback when it is NaN or infinite (content may hold either).
+inline float finiteOr(float v, float fallback) { return std::isfinite(v) ? v : fallback; }
 
 }  // namespace engine::math

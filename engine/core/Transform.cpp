@@ -134,6 +134,12 @@ const Transform& Transform::root() const {
     return *t;
 }
 
+Transform* Transform::ancestor(int levels) {
+    Transform* at = this;
+    for (int up = 0; up < levels && at; ++up) at = at->parent();
+    return at;
+}
+
 bool Transform::isChildOf(const Transform& other) const {
     for (const Transform* t = this; t; t = t->parent()) {
         if (t == &other) return true;

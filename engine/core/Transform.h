@@ -81,6 +81,8 @@ public:
     void setSiblingIndex(int index);
     Transform& root();
     const Transform& root() const;
+    // The transform `levels` parents up (itself for 0), null past the root.
+    Transform* ancestor(int levels);
     bool isChildOf(const Transform& other) const;
     // Finds a descendant by slash path ("Root/Body"), active or not.
     Transform* find(std::string_view path) const;

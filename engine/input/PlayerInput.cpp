@@ -4,6 +4,6 @@
 
 namespace engine {
 
-static const auto reg = registerComponent<PlayerInput>("PlayerInput").field("player", &PlayerInput::player);
+static const auto playerInputRegistration = registerComponent<PlayerInput>("PlayerInput").field("player", &PlayerInput::player);
 
 }  // namespace engine

@@ -11,7 +11,7 @@
 namespace engine {
 namespace {
 
-std::vector<std::pair<const Runtime*, PhysicsWorld2D*>>& registry() {
+std::vector<std::pair<const Runtime*, PhysicsWorld2D*>>& worlds2D() {
     static std::vector<std::pair<const Runtime*, PhysicsWorld2D*>> worlds;
     return worlds;
 }
@@ -21,18 +21,18 @@ std::vector<std::pair<const Runtime*, PhysicsWorld2D*>>& registry() {
 PhysicsWorld2D::PhysicsWorld2D(Runtime& runtime)
     : runtime_(runtime),
       world_(std::make_unique<World2D>(ProjectSettings::current().gravity, ProjectSettings::current().matrix2d)) {
-    registry().emplace_back(&runtime, this);
+    worlds2D().emplace_back(&runtime, this);
     runtime.addSystem(this);
 }
 
 PhysicsWorld2D::~PhysicsWorld2D() {
     runtime_.removeSystem(this);
-    std::erase_if(registry(), [this](const auto& e) { return e.second == this; });
+    std::erase_if(worlds2D(), [this](const auto& e) { return e.second == this; });
     world_->detachAll();
 }
 
 PhysicsWorld2D* PhysicsWorld2D::of(const Runtime& runtime) {
-    for (const auto& [rt, world] : registry()) {
+    for (const auto& [rt, world] : worlds2D()) {
         if (rt == &runtime) return world;
     }
     return nullptr;

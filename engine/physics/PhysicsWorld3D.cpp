@@ -12,7 +12,7 @@
 namespace engine {
 namespace {
 
-std::vector<std::pair<const Runtime*, PhysicsWorld3D*>>& registry() {
+std::vector<std::pair<const Runtime*, PhysicsWorld3D*>>& worlds3D() {
     static std::vector<std::pair<const Runtime*, PhysicsWorld3D*>> worlds;
     return worlds;
 }
@@ -56,19 +56,19 @@ PhysicsWorld3D::PhysicsWorld3D(Runtime& runtime)
     : runtime_(runtime),
       matrix_(ProjectSettings::current().matrix3d),
       gravity_(ProjectSettings::current().gravity) {
-    registry().emplace_back(&runtime, this);
+    worlds3D().emplace_back(&runtime, this);
     runtime.addSystem(this);
 }
 
 PhysicsWorld3D::~PhysicsWorld3D() {
     runtime_.removeSystem(this);
-    std::erase_if(registry(), [this](const auto& e) { return e.second == this; });
+    std::erase_if(worlds3D(), [this](const auto& e) { return e.second == this; });
     for (Collider3D* c : colliders_) c->listIndex_ = -1;
     for (Rigidbody3D* b : bodies_) b->listIndex_ = -1;
 }
 
 PhysicsWorld3D* PhysicsWorld3D::of(const Runtime& runtime) {
-    for (const auto& [rt, world] : registry()) {
+    for (const auto& [rt, world] : worlds3D()) {
         if (rt == &runtime) return world;
     }
     return nullptr;

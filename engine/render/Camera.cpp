@@ -12,12 +12,12 @@
 namespace engine {
 namespace {
 
-const auto reg = registerComponent<Camera>("Camera")
-                     .field("orthographicSize", &Camera::orthographicSize)
-                     .field("minimumViewWidth", &Camera::minimumViewWidth, FieldRange::nonNegative(2 * FieldRange::kWorldExtent))
-                     .field("depth", &Camera::depth)
-                     .field("backgroundColor", &Camera::backgroundColor)
-                     .field("cullingMask", &Camera::cullingMask);
+const auto cameraRegistration = registerComponent<Camera>("Camera")
+                                    .field("orthographicSize", &Camera::orthographicSize)
+                                    .field("minimumViewWidth", &Camera::minimumViewWidth, FieldRange::nonNegative(2 * FieldRange::kWorldExtent))
+                                    .field("depth", &Camera::depth)
+                                    .field("backgroundColor", &Camera::backgroundColor)
+                                    .field("cullingMask", &Camera::cullingMask);
 
 constexpr float kFallbackSize = 5.0f;
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/MathUtil.h"
+
 namespace engine {
 namespace {
-
-float finiteOr(float v, float fallback) { return std::isfinite(v) ? v : fallback; }
 
 // Luma weights (Rec. 709) of the saturation mix.
 constexpr float kLuma[3] = {0.2126f, 0.7152f, 0.0722f};
@@ -14,12 +14,12 @@ constexpr float kLuma[3] = {0.2126f, 0.7152f, 0.0722f};
 }  // namespace
 
 void ColorGrade::set(const PostProcessSettings& s) {
-    const float exposure = std::exp2(std::clamp(finiteOr(s.postExposure, 0.0f), -10.0f, 10.0f));
-    const float contrast = std::clamp(1.0f + finiteOr(s.contrast, 0.0f) / 100.0f, 0.0f, 2.0f);
-    const float saturation = std::clamp(1.0f + finiteOr(s.saturation, 0.0f) / 100.0f, 0.0f, 2.0f);
-    const float filter[3] = {std::max(0.0f, finiteOr(s.colorFilter.r, 1.0f)),
-                             std::max(0.0f, finiteOr(s.colorFilter.g, 1.0f)),
-                             std::max(0.0f, finiteOr(s.colorFilter.b, 1.0f))};
+    const float exposure = std::exp2(std::clamp(math::finiteOr(s.postExposure, 0.0f), -10.0f, 10.0f));
+    const float contrast = std::clamp(1.0f + math::finiteOr(s.contrast, 0.0f) / 100.0f, 0.0f, 2.0f);
+    const float saturation = std::clamp(1.0f + math::finiteOr(s.saturation, 0.0f) / 100.0f, 0.0f, 2.0f);
+    const float filter[3] = {std::max(0.0f, math::finiteOr(s.colorFilter.r, 1.0f)),
+                             std::max(0.0f, math::finiteOr(s.colorFilter.g, 1.0f)),
+                             std::max(0.0f, math::finiteOr(s.colorFilter.b, 1.0f))};
     // out = S * (contrast * exposure * filter * in) + (1 - contrast) / 2,
     // S mixing each channel with the luma by saturation (its rows sum to 1).
     identity_ = true;

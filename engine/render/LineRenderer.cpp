@@ -9,12 +9,12 @@
 namespace engine {
 namespace {
 
-const auto reg = Renderer::sortingFields(registerComponent<LineRenderer>("LineRenderer"))
-                     .field("points", &LineRenderer::points)
-                     .field("useWorldSpace", &LineRenderer::useWorldSpace)
-                     .field("width", &LineRenderer::width)
-                     .field("color", &LineRenderer::color)
-                     .field("loop", &LineRenderer::loop);
+const auto lineRendererRegistration = Renderer::sortingFields(registerComponent<LineRenderer>("LineRenderer"))
+                                          .field("points", &LineRenderer::points)
+                                          .field("useWorldSpace", &LineRenderer::useWorldSpace)
+                                          .field("width", &LineRenderer::width)
+                                          .field("color", &LineRenderer::color)
+                                          .field("loop", &LineRenderer::loop);
 
 // A line is drawn from at most this many points; more is a content mistake.
 constexpr int kMaxPoints = 4096;

@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 
-constexpr std::pair<std::string_view, MaskInteraction> kNames[] = {
+constexpr std::pair<std::string_view, MaskInteraction> kMaskInteractionNames[] = {
     {"none", MaskInteraction::None},
     {"visibleInsideMask", MaskInteraction::VisibleInsideMask},
     {"visibleOutsideMask", MaskInteraction::VisibleOutsideMask},
@@ -14,9 +14,9 @@ constexpr std::pair<std::string_view, MaskInteraction> kNames[] = {
 }  // namespace
 
 bool FieldCodec<MaskInteraction>::read(MaskInteraction& out, const FieldValue& j, LoadContext& ctx) {
-    return EnumCodec{kNames}.read(out, j, ctx);
+    return EnumCodec{kMaskInteractionNames}.read(out, j, ctx);
 }
 
-FieldValue FieldCodec<MaskInteraction>::write(MaskInteraction value) { return EnumCodec{kNames}.write(value); }
+FieldValue FieldCodec<MaskInteraction>::write(MaskInteraction value) { return EnumCodec{kMaskInteractionNames}.write(value); }
 
 }  // namespace engine

@@ -18,30 +18,30 @@ constexpr std::pair<std::string_view, ParticleShape> kShapeNames[] = {
     {"circle", ParticleShape::Circle},
 };
 
-const auto reg = Renderer::sortingFields(registerComponent<ParticleSystem>("ParticleSystem"))
-                     .field("duration", &ParticleSystem::duration)
-                     .field("looping", &ParticleSystem::looping)
-                     .field("playOnAwake", &ParticleSystem::playOnAwake)
-                     .field("startLifetime", &ParticleSystem::startLifetime)
-                     .field("startSpeed", &ParticleSystem::startSpeed)
-                     .field("startSize", &ParticleSystem::startSize)
-                     .field("startColor", &ParticleSystem::startColor)
-                     .field("gravityModifier", &ParticleSystem::gravityModifier)
-                     .field("rateOverTime", &ParticleSystem::rateOverTime)
-                     .field("burstCount", &ParticleSystem::burstCount)
-                     .field("maxParticles", &ParticleSystem::maxParticles)
-                     .field("shape", &ParticleSystem::shape)
-                     .field("angle", &ParticleSystem::angle)
-                     .field("radius", &ParticleSystem::radius)
-                     .field("collision", &ParticleSystem::collision)
-                     .field("collidesWith", &ParticleSystem::collidesWith)
-                     .field("endSize", &ParticleSystem::endSize)
-                     .field("endAlpha", &ParticleSystem::endAlpha)
-                     .field("onParticleStrike", &ParticleSystem::onParticleStrike)
-                     .op("Play", &ParticleSystem::play)
-                     .op("Stop", &ParticleSystem::stop)
-                     .op("Clear", &ParticleSystem::clear)
-                     .op("Emit", &ParticleSystem::emit);
+const auto particleSystemRegistration = Renderer::sortingFields(registerComponent<ParticleSystem>("ParticleSystem"))
+                                            .field("duration", &ParticleSystem::duration)
+                                            .field("looping", &ParticleSystem::looping)
+                                            .field("playOnAwake", &ParticleSystem::playOnAwake)
+                                            .field("startLifetime", &ParticleSystem::startLifetime)
+                                            .field("startSpeed", &ParticleSystem::startSpeed)
+                                            .field("startSize", &ParticleSystem::startSize)
+                                            .field("startColor", &ParticleSystem::startColor)
+                                            .field("gravityModifier", &ParticleSystem::gravityModifier)
+                                            .field("rateOverTime", &ParticleSystem::rateOverTime)
+                                            .field("burstCount", &ParticleSystem::burstCount)
+                                            .field("maxParticles", &ParticleSystem::maxParticles)
+                                            .field("shape", &ParticleSystem::shape)
+                                            .field("angle", &ParticleSystem::angle)
+                                            .field("radius", &ParticleSystem::radius)
+                                            .field("collision", &ParticleSystem::collision)
+                                            .field("collidesWith", &ParticleSystem::collidesWith)
+                                            .field("endSize", &ParticleSystem::endSize)
+                                            .field("endAlpha", &ParticleSystem::endAlpha)
+                                            .field("onParticleStrike", &ParticleSystem::onParticleStrike)
+                                            .op("Play", &ParticleSystem::play)
+                                            .op("Stop", &ParticleSystem::stop)
+                                            .op("Clear", &ParticleSystem::clear)
+                                            .op("Emit", &ParticleSystem::emit);
 
 // Limits that keep bad content from exhausting memory or time.
 constexpr int kParticleLimit = 100000;
@@ -58,8 +58,6 @@ bool& drawn() {
     static bool frames = true;
     return frames;
 }
-
-float finiteOr(float v, float fallback) { return std::isfinite(v) ? v : fallback; }
 
 }  // namespace
 
@@ -98,8 +96,8 @@ void ParticleSystem::emitOne() {
     const Transform& t = transform();
     const Vec2 scale = t.lossyScale();
     const float scaleFactor = std::max(std::fabs(scale.x), std::fabs(scale.y));
-    const float speed = finiteOr(startSpeed.at(rng_.value()), 0.0f);
-    const float shapeRadius = finiteOr(radius, 0.0f) * scaleFactor;
+    const float speed = math::finiteOr(startSpeed.at(rng_.value()), 0.0f);
+    const float shapeRadius = math::finiteOr(radius, 0.0f) * scaleFactor;
     Vec2 offset, direction;
     if (shape == ParticleShape::Circle) {
         direction = Vec2::rotate({1.0f, 0.0f}, rng_.value() * 360.0f);
@@ -107,14 +105,14 @@ void ParticleSystem::emitOne() {
     } else {
         const Vec2 up = t.up();
         offset = Vec2{-up.y, up.x} * (shapeRadius * (2.0f * rng_.value() - 1.0f));
-        direction = Vec2::rotate(up, finiteOr(angle, 0.0f) * (2.0f * rng_.value() - 1.0f));
+        direction = Vec2::rotate(up, math::finiteOr(angle, 0.0f) * (2.0f * rng_.value() - 1.0f));
     }
     Particle p;
     p.position = t.position() + offset;
     p.velocity = direction * speed;
     p.age = 0.0f;
-    p.lifetime = finiteOr(startLifetime.at(rng_.value()), 0.0f);
-    p.size = finiteOr(startSize.at(rng_.value()), 0.0f) * scaleFactor;
+    p.lifetime = math::finiteOr(startLifetime.at(rng_.value()), 0.0f);
+    p.size = math::finiteOr(startSize.at(rng_.value()), 0.0f) * scaleFactor;
     if (p.lifetime > 0.0f) particles_.push_back(p);
 }
 
@@ -130,11 +128,11 @@ void ParticleSystem::update() {
     if (!particles_.empty()) simulate(dt);
     if (!emitting_) return;
     time_ += dt;
-    emitCarry_ += std::max(0.0f, finiteOr(rateOverTime, 0.0f)) * dt;
+    emitCarry_ += std::max(0.0f, math::finiteOr(rateOverTime, 0.0f)) * dt;
     const int due = int(std::min(emitCarry_, float(kEmitPerFrameLimit)));
     emitCarry_ -= float(due);
     emit(due);
-    const float cycle = finiteOr(duration, 0.0f);
+    const float cycle = math::finiteOr(duration, 0.0f);
     if (time_ < cycle) return;
     if (looping && cycle > 0.0f) {
         time_ = std::fmod(time_, cycle);
@@ -171,7 +169,7 @@ void ParticleSystem::simulate(float dt) {
 }
 
 void ParticleSystem::advance(float dt, Steps& steps) {
-    const Vec2 gravity = ProjectSettings::current().gravity * finiteOr(gravityModifier, 0.0f);
+    const Vec2 gravity = ProjectSettings::current().gravity * math::finiteOr(gravityModifier, 0.0f);
     steps.pathOf.clear();
     steps.paths.clear();
     for (Particle& p : particles_) {

@@ -6,15 +6,15 @@
 namespace engine {
 namespace {
 
-const auto reg = registerComponent<PostProcessVolume>("PostProcessVolume")
-                     .field("priority", &PostProcessVolume::priority)
-                     .field("vignetteIntensity", &PostProcessVolume::vignetteIntensity)
-                     .field("vignetteSmoothness", &PostProcessVolume::vignetteSmoothness)
-                     .field("vignetteColor", &PostProcessVolume::vignetteColor)
-                     .field("postExposure", &PostProcessVolume::postExposure)
-                     .field("contrast", &PostProcessVolume::contrast)
-                     .field("saturation", &PostProcessVolume::saturation)
-                     .field("colorFilter", &PostProcessVolume::colorFilter);
+const auto postProcessVolumeRegistration = registerComponent<PostProcessVolume>("PostProcessVolume")
+                                               .field("priority", &PostProcessVolume::priority)
+                                               .field("vignetteIntensity", &PostProcessVolume::vignetteIntensity)
+                                               .field("vignetteSmoothness", &PostProcessVolume::vignetteSmoothness)
+                                               .field("vignetteColor", &PostProcessVolume::vignetteColor)
+                                               .field("postExposure", &PostProcessVolume::postExposure)
+                                               .field("contrast", &PostProcessVolume::contrast)
+                                               .field("saturation", &PostProcessVolume::saturation)
+                                               .field("colorFilter", &PostProcessVolume::colorFilter);
 
 }  // namespace
 

@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 
-constexpr std::pair<std::string_view, ShapeKind> kNames[] = {
+constexpr std::pair<std::string_view, ShapeKind> kShapeKindNames[] = {
     {"rectangle", ShapeKind::Rectangle},
     {"roundedRectangle", ShapeKind::RoundedRectangle},
     {"circle", ShapeKind::Circle},
@@ -17,10 +17,10 @@ constexpr std::pair<std::string_view, ShapeKind> kNames[] = {
 }  // namespace
 
 bool FieldCodec<ShapeKind>::read(ShapeKind& out, const FieldValue& j, LoadContext& ctx) {
-    return EnumCodec{kNames}.read(out, j, ctx);
+    return EnumCodec{kShapeKindNames}.read(out, j, ctx);
 }
 
-FieldValue FieldCodec<ShapeKind>::write(ShapeKind kind) { return EnumCodec{kNames}.write(kind); }
+FieldValue FieldCodec<ShapeKind>::write(ShapeKind kind) { return EnumCodec{kShapeKindNames}.write(kind); }
 
 bool FieldCodec<Shape>::read(Shape& out, const FieldValue& j, LoadContext& ctx) {
     out = Shape{};

@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-const auto reg =
+const auto spriteMaskRegistration =
     registerComponent<SpriteMask>("SpriteMask").field("shape", &SpriteMask::shape).field("size", &SpriteMask::size);
 
 }  // namespace

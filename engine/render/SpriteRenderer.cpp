@@ -6,13 +6,13 @@
 namespace engine {
 namespace {
 
-const auto reg = Renderer::sortingFields(registerComponent<SpriteRenderer>("SpriteRenderer"))
-                     .field("shape", &SpriteRenderer::shape)
-                     .field("size", &SpriteRenderer::size)
-                     .field("color", &SpriteRenderer::color)
-                     .field("flipX", &SpriteRenderer::flipX)
-                     .field("flipY", &SpriteRenderer::flipY)
-                     .field("maskInteraction", &SpriteRenderer::maskInteraction);
+const auto spriteRendererRegistration = Renderer::sortingFields(registerComponent<SpriteRenderer>("SpriteRenderer"))
+                                            .field("shape", &SpriteRenderer::shape)
+                                            .field("size", &SpriteRenderer::size)
+                                            .field("color", &SpriteRenderer::color)
+                                            .field("flipX", &SpriteRenderer::flipX)
+                                            .field("flipY", &SpriteRenderer::flipY)
+                                            .field("maskInteraction", &SpriteRenderer::maskInteraction);
 
 }  // namespace
 

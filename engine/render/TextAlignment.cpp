@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 
-constexpr std::pair<std::string_view, TextAlignment> kNames[] = {
+constexpr std::pair<std::string_view, TextAlignment> kAlignmentNames[] = {
     {"upperLeft", TextAlignment::UpperLeft},
     {"upperCenter", TextAlignment::UpperCenter},
     {"upperRight", TextAlignment::UpperRight},
@@ -23,9 +23,9 @@ float horizontalPlacement(TextAlignment alignment) { return float(int(alignment)
 float verticalPlacement(TextAlignment alignment) { return float(int(alignment) / 3) * 0.5f; }
 
 bool FieldCodec<TextAlignment>::read(TextAlignment& out, const FieldValue& j, LoadContext& ctx) {
-    return EnumCodec{kNames}.read(out, j, ctx);
+    return EnumCodec{kAlignmentNames}.read(out, j, ctx);
 }
 
-FieldValue FieldCodec<TextAlignment>::write(TextAlignment alignment) { return EnumCodec{kNames}.write(alignment); }
+FieldValue FieldCodec<TextAlignment>::write(TextAlignment alignment) { return EnumCodec{kAlignmentNames}.write(alignment); }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/core/MathUtil.h"
 #include "engine/render/Blend.h"
 
 namespace engine {
@@ -13,13 +14,11 @@ using blend::Lanes16;
 using Bytes8 = uint8_t __attribute__((vector_size(8)));
 constexpr uint32_t kBlack = 0xFF000000u;
 
-float finiteOr(float v, float fallback) { return std::isfinite(v) ? v : fallback; }
-
 }  // namespace
 
 void VignettePass::apply(Framebuffer& frame, float intensity, float smoothness, const Color& color) {
-    intensity = std::clamp(finiteOr(intensity, 0.0f), 0.0f, 1.0f);
-    smoothness = std::clamp(finiteOr(smoothness, 0.5f), 0.01f, 1.0f);
+    intensity = std::clamp(math::finiteOr(intensity, 0.0f), 0.0f, 1.0f);
+    smoothness = std::clamp(math::finiteOr(smoothness, 0.5f), 0.01f, 1.0f);
     if (intensity <= 0.0f) return;
     if (frame.width() != width_ || frame.height() != height_ || intensity != intensity_ || smoothness != smoothness_)
         build(frame.width(), frame.height(), intensity, smoothness);

@@ -6,18 +6,18 @@
 namespace engine {
 namespace {
 
-const auto reg = registerComponent<Button>("Button")
-                     .field("interactable", &Button::interactable)
-                     .field("targetGraphic", &Button::targetGraphic)
-                     .field("normalColor", &Button::normalColor)
-                     .field("highlightedColor", &Button::highlightedColor)
-                     .field("pressedColor", &Button::pressedColor)
-                     .field("disabledColor", &Button::disabledColor)
-                     .field("onClick", &Button::onClick)
-                     .field("onEnter", &Button::onEnter)
-                     .field("onExit", &Button::onExit)
-                     .field("onPress", &Button::onPress)
-                     .field("onRelease", &Button::onRelease);
+const auto buttonRegistration = registerComponent<Button>("Button")
+                                    .field("interactable", &Button::interactable)
+                                    .field("targetGraphic", &Button::targetGraphic)
+                                    .field("normalColor", &Button::normalColor)
+                                    .field("highlightedColor", &Button::highlightedColor)
+                                    .field("pressedColor", &Button::pressedColor)
+                                    .field("disabledColor", &Button::disabledColor)
+                                    .field("onClick", &Button::onClick)
+                                    .field("onEnter", &Button::onEnter)
+                                    .field("onExit", &Button::onExit)
+                                    .field("onPress", &Button::onPress)
+                                    .field("onRelease", &Button::onRelease);
 
 }  // namespace
 

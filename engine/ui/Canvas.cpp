@@ -27,15 +27,15 @@ constexpr std::pair<std::string_view, CanvasScreenMatch> kMatchNames[] = {
     {"shrink", CanvasScreenMatch::Shrink},
 };
 
-const auto reg = registerComponent<Canvas>("Canvas")
-                     .field("sortingOrder", &Canvas::sortingOrder)
-                     .field("scaleMode", &Canvas::scaleMode)
-                     .field("referenceResolution", &Canvas::referenceResolution)
-                     .field("screenMatch", &Canvas::screenMatch)
-                     .field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
-                     .field("scaleFactor", &Canvas::scaleFactor)
-                     .field("touchControls", &Canvas::touchControls)
-                     .field("shownInScenes", &Canvas::shownInScenes);
+const auto canvasRegistration = registerComponent<Canvas>("Canvas")
+                                    .field("sortingOrder", &Canvas::sortingOrder)
+                                    .field("scaleMode", &Canvas::scaleMode)
+                                    .field("referenceResolution", &Canvas::referenceResolution)
+                                    .field("screenMatch", &Canvas::screenMatch)
+                                    .field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
+                                    .field("scaleFactor", &Canvas::scaleFactor)
+                                    .field("touchControls", &Canvas::touchControls)
+                                    .field("shownInScenes", &Canvas::shownInScenes);
 
 std::vector<Canvas*>& canvases() {
     static std::vector<Canvas*> list;

@@ -19,7 +19,7 @@ constexpr std::pair<std::string_view, FillMethod> kFillNames[] = {
     {"radial", FillMethod::Radial},
 };
 
-const auto reg = Image::imageFields(registerComponent<Image>("Image"));
+const auto imageRegistration = Image::imageFields(registerComponent<Image>("Image"));
 
 }  // namespace
 

@@ -5,11 +5,11 @@
 namespace engine {
 namespace {
 
-const auto reg = registerComponent<OnScreenButton>("OnScreenButton")
-                     .field("controlName", &OnScreenButton::controlName)
-                     .field("player", &OnScreenButton::player)
-                     .field("onPress", &OnScreenButton::onPress)
-                     .field("onRelease", &OnScreenButton::onRelease);
+const auto onScreenButtonRegistration = registerComponent<OnScreenButton>("OnScreenButton")
+                                            .field("controlName", &OnScreenButton::controlName)
+                                            .field("player", &OnScreenButton::player)
+                                            .field("onPress", &OnScreenButton::onPress)
+                                            .field("onRelease", &OnScreenButton::onRelease);
 
 }  // namespace
 

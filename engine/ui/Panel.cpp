@@ -3,7 +3,7 @@
 namespace engine {
 namespace {
 
-const auto reg = Image::imageFields(registerComponent<Panel>("Panel"));
+const auto panelRegistration = Image::imageFields(registerComponent<Panel>("Panel"));
 
 }  // namespace
 }  // namespace engine

@@ -8,13 +8,13 @@
 namespace engine {
 namespace {
 
-const auto reg = registerComponent<RectTransform>("RectTransform")
-                     .field("anchorMin", &RectTransform::anchorMin)
-                     .field("anchorMax", &RectTransform::anchorMax)
-                     .field("pivot", &RectTransform::pivot)
-                     .field("anchoredPosition", &RectTransform::anchoredPosition)
-                     .field("sizeDelta", &RectTransform::sizeDelta)
-                     .state([](const RectTransform& rt) { return rt.liveState(); });
+const auto rectTransformRegistration = registerComponent<RectTransform>("RectTransform")
+                                           .field("anchorMin", &RectTransform::anchorMin)
+                                           .field("anchorMax", &RectTransform::anchorMax)
+                                           .field("pivot", &RectTransform::pivot)
+                                           .field("anchoredPosition", &RectTransform::anchoredPosition)
+                                           .field("sizeDelta", &RectTransform::sizeDelta)
+                                           .state([](const RectTransform& rt) { return rt.liveState(); });
 
 Vec2 lerp(Vec2 a, Vec2 b, Vec2 t) { return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y}; }
 

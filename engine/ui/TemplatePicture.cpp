@@ -13,11 +13,11 @@
 namespace engine {
 namespace {
 
-const auto reg = Graphic::graphicFields(registerComponent<TemplatePicture>("TemplatePicture"))
-                     .field("source", &TemplatePicture::source)
-                     .field("viewCenter", &TemplatePicture::viewCenter)
-                     .field("viewHeight", &TemplatePicture::viewHeight)
-                     .field("background", &TemplatePicture::background);
+const auto templatePictureRegistration = Graphic::graphicFields(registerComponent<TemplatePicture>("TemplatePicture"))
+                                             .field("source", &TemplatePicture::source)
+                                             .field("viewCenter", &TemplatePicture::viewCenter)
+                                             .field("viewHeight", &TemplatePicture::viewHeight)
+                                             .field("background", &TemplatePicture::background);
 
 // Stills larger than this per side are stretched up instead.
 constexpr int kMaxSide = 1024;

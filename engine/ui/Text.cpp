@@ -9,12 +9,12 @@
 namespace engine {
 namespace {
 
-const auto reg = Graphic::graphicFields(registerComponent<Text>("Text"))
-                     .field("key", &Text::key)
-                     .field("text", &Text::text)
-                     .field("fontSize", &Text::fontSize)
-                     .field("alignment", &Text::alignment)
-                     .state([](const Text& label) { return label.liveState(); });
+const auto textRegistration = Graphic::graphicFields(registerComponent<Text>("Text"))
+                                  .field("key", &Text::key)
+                                  .field("text", &Text::text)
+                                  .field("fontSize", &Text::fontSize)
+                                  .field("alignment", &Text::alignment)
+                                  .state([](const Text& label) { return label.liveState(); });
 
 }  // namespace
 

@@ -9,12 +9,12 @@
 namespace engine {
 namespace {
 
-const auto reg = registerComponent<VirtualStick>("VirtualStick")
-                     .field("handle", &VirtualStick::handle)
-                     .field("movementRange", &VirtualStick::movementRange)
-                     .field("controlName", &VirtualStick::controlName)
-                     .field("player", &VirtualStick::player)
-                     .field("onValueChanged", &VirtualStick::onValueChanged);
+const auto virtualStickRegistration = registerComponent<VirtualStick>("VirtualStick")
+                                          .field("handle", &VirtualStick::handle)
+                                          .field("movementRange", &VirtualStick::movementRange)
+                                          .field("controlName", &VirtualStick::controlName)
+                                          .field("player", &VirtualStick::player)
+                                          .field("onValueChanged", &VirtualStick::onValueChanged);
 
 }  // namespace
 

@@ -6,7 +6,7 @@ using engine::Vec2;
 
 namespace {
 
-float signOf(float x) { return x > 0.0f ? 1.0f : (x < 0.0f ? -1.0f : 0.0f); }
+float signOrZero(float x) { return x > 0.0f ? 1.0f : (x < 0.0f ? -1.0f : 0.0f); }
 
 }  // namespace
 
@@ -70,7 +70,7 @@ StuckWatch::Steer StuckWatch::startRecovery(const Sample& sample) {
     else recovery_ = targetNotBelow ? kHangingUnderTarget[recoveries_++ % 2] : Move::StepBack;
     const float toward = sample.target.x >= sample.body.x ? 1.0f : -1.0f;
     switch (recovery_) {
-        case Move::StepBack: recoveryWalk_ = sample.walking != 0.0f ? -signOf(sample.walking) : -toward; break;
+        case Move::StepBack: recoveryWalk_ = sample.walking != 0.0f ? -signOrZero(sample.walking) : -toward; break;
         case Move::Climb:
         case Move::JumpToward: recoveryWalk_ = toward; break;
         default: recoveryWalk_ = -toward; break;

@@ -10,15 +10,15 @@
 
 namespace {
 
-constexpr float kFinderWait = 1.0f;
-constexpr float kCheckerWait = 0.2f;
+constexpr float kSearchFinderWait = 1.0f;
+constexpr float kSearchCheckerWait = 0.2f;
 
 }  // namespace
 
 void WeaponSearchBot::startFinder() { _weaponCor = startRoutine(WeaponFinder()); }
 
 engine::Routine WeaponSearchBot::WeaponFinder() {
-    co_await engine::WaitSeconds(kFinderWait);
+    co_await engine::WaitSeconds(kSearchFinderWait);
     tagged_.clear();
     gameObject().runtime().findAllWithTag(Tags::Equipable, tagged_);
     _equipables.clear();
@@ -57,7 +57,7 @@ engine::GameObject* WeaponSearchBot::GetClosestWeapon(const std::vector<engine::
 }
 
 engine::Routine WeaponSearchBot::WeaponChecker() {
-    co_await engine::WaitSeconds(kCheckerWait);
+    co_await engine::WaitSeconds(kSearchCheckerWait);
     if (!_hasWeapon) {
         const Gun* gun = _targetWeapon ? _targetWeapon->getComponent<Gun>() : nullptr;
         // A chosen weapon that is gone counts as taken, or the watch would never end.

@@ -32,8 +32,8 @@ using engine::Vec2;
 namespace {
 
 constexpr float kRunDelay = 1.5f;
-constexpr float kFinderWait = 0.1f;
-constexpr float kCheckerWait = 0.2f;
+constexpr float kAiFinderWait = 0.1f;
+constexpr float kAiCheckerWait = 0.2f;
 constexpr float kSecondJumpArmWait = 0.4f;
 constexpr float kHopWaitMin = 0.05f;
 constexpr float kHopWaitMax = 0.1f;
@@ -180,7 +180,7 @@ Vec2 aiControl::bodyPosition() const { return positionOf(bodyTransform ? *bodyTr
 void aiControl::startWeaponFinder() { weaponCor = startRoutine(weaponFinder()); }
 
 engine::Routine aiControl::weaponFinder() {
-    co_await engine::WaitSeconds(kFinderWait);
+    co_await engine::WaitSeconds(kAiFinderWait);
     collectFreeWeapons();
     if (equipables.size() > 1) targetWeapon = GetClosestWeapon(equipables);
     else if (equipables.size() == 1) targetWeapon = equipables.front();
@@ -231,7 +231,7 @@ engine::GameObject* aiControl::GetClosestWeapon(std::span<const engine::Ref<engi
 }
 
 engine::Routine aiControl::weaponChecker() {
-    co_await engine::WaitSeconds(kCheckerWait);
+    co_await engine::WaitSeconds(kAiCheckerWait);
     if (!hasWeapon) {
         const Gun* gun = targetWeapon ? targetWeapon->getComponent<Gun>() : nullptr;
         // A target that is gone (used up and destroyed) counts as taken, or

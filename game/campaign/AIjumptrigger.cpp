@@ -3,5 +3,5 @@
 #include "engine/core/ComponentRegistry.h"
 
 namespace {
-const auto reg = engine::registerComponent<AIjumptrigger>("AIjumptrigger");
+const auto aiJumpTriggerRegistration = engine::registerComponent<AIjumptrigger>("AIjumptrigger");
 }

@@ -12,14 +12,14 @@ using engine::Vec2;
 
 namespace {
 
-const auto reg = engine::registerComponent<CameraFollow>("CameraFollow")
-                     .field("moveSpeed", &CameraFollow::moveSpeed)
-                     .field("target", &CameraFollow::target)
-                     .field("gameManagement", &CameraFollow::gameManagement)
-                     .field("zoomout", &CameraFollow::zoomout)
-                     .field("zoomoutint", &CameraFollow::zoomoutint)
-                     .field("lerp", &CameraFollow::lerp)
-                     .field("duration", &CameraFollow::duration);
+const auto cameraFollowRegistration = engine::registerComponent<CameraFollow>("CameraFollow")
+                                          .field("moveSpeed", &CameraFollow::moveSpeed)
+                                          .field("target", &CameraFollow::target)
+                                          .field("gameManagement", &CameraFollow::gameManagement)
+                                          .field("zoomout", &CameraFollow::zoomout)
+                                          .field("zoomoutint", &CameraFollow::zoomoutint)
+                                          .field("lerp", &CameraFollow::lerp)
+                                          .field("duration", &CameraFollow::duration);
 
 constexpr float kFollowSpeed = 2.0f;
 constexpr float kLookAhead = 5.0f;

@@ -9,6 +9,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "game/common/ObjectNames.h"
 #include "game/health/EnemyHealth.h"
 #include "game/ragdoll/Flopkin.h"
 #include "game/weapons/Gun.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr std::string_view kMove = "move";
 constexpr std::string_view kFire = "fire";
-constexpr std::string_view kBody = "Root/Body";
 constexpr std::string_view kHand = "Root/LowerArmR/Interact";
 // A standing fighter's body centre is this high above its feet.
 constexpr float kBodyHeight = 1.85f;
@@ -63,7 +63,7 @@ CampaignAutopilot::CampaignAutopilot(int player) : player_(player) {
 void CampaignAutopilot::resolve(engine::GameObject& fighter) {
     if (fighter_.get() == &fighter && body_) return;
     fighter_ = &fighter;
-    engine::Transform* body = fighter.transform().find(kBody);
+    engine::Transform* body = fighter.transform().find(ObjectNames::FighterBody);
     engine::Transform* hand = fighter.transform().find(kHand);
     body_ = body ? &body->gameObject() : nullptr;
     hand_ = hand ? hand->gameObject().getComponent<Interact>() : nullptr;
@@ -106,7 +106,7 @@ engine::GameObject* CampaignAutopilot::nearestEnemyAhead(const View& view) {
     float bestAhead = 1e9f;
     for (EnemyHealth* enemy : enemies_) {
         if (!enemy || enemy->health <= 0.0f) continue;
-        engine::Transform* body = enemy->transform().find(kBody);
+        engine::Transform* body = enemy->transform().find(ObjectNames::FighterBody);
         if (!body) continue;
         const Vec2 at = body->position();
         const float ahead = at.x - view.body.x;

@@ -14,7 +14,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/campaign/CameraFollow.h"
 #include "game/campaign/CampaignScenes.h"
+#include "game/campaign/LevelCheckpoint.h"
 #include "game/campaign/SceneManagement.h"
+#include "game/common/OptionalObject.h"
 #include "game/common/StoredSettings.h"
 #include "game/health/PlayerHealth.h"
 
@@ -24,38 +26,38 @@ namespace {
 
 using Self = GameManagement;
 
-const auto reg = engine::registerComponent<Self>("GameManagement")
-                     .field("trees", &Self::trees)
-                     .field("grasses", &Self::grasses)
-                     .field("rocks", &Self::rocks)
-                     .field("treesprites", &Self::treesprites)
-                     .field("grasssprites", &Self::grasssprites)
-                     .field("rocksprites", &Self::rocksprites)
-                     .field("player", &Self::player)
-                     .field("pausecanvas", &Self::pausecanvas)
-                     .field("deadcanvas", &Self::deadcanvas)
-                     .field("levelcompletecanvas", &Self::levelcompletecanvas)
-                     .field("spawnx", &Self::spawnx)
-                     .field("spawny", &Self::spawny)
-                     .field("camera", &Self::camera)
-                     .field("playerHealth", &Self::playerHealth)
-                     .field("audioSource", &Self::audioSource)
-                     .field("audioSource2", &Self::audioSource2)
-                     .field("audioClip", &Self::audioClip)
-                     .field("backgroundmusic", &Self::backgroundmusic)
-                     .field("currentplayer", &Self::currentplayer)
-                     .field("sceneManagement", &Self::sceneManagement)
-                     .field("spawnparticle", &Self::spawnparticle)
-                     .field("spawnclip", &Self::spawnclip)
-                     .op("pausebutton", &Self::pausebutton)
-                     .op("onpauseınvoke", &Self::onpauseınvoke)
-                     .op("oncontinue", &Self::oncontinue)
-                     .op("ondead", &Self::ondead)
-                     .op("replaybutton", &Self::replaybutton)
-                     .op("mainmenubutton", &Self::mainmenubutton)
-                     .op("nextlevel", &Self::nextlevel)
-                     .op("levelcomplete", &Self::levelcomplete)
-                     .op("lightningsound", &Self::lightningsound);
+const auto gameManagementRegistration = engine::registerComponent<Self>("GameManagement")
+                                            .field("trees", &Self::trees)
+                                            .field("grasses", &Self::grasses)
+                                            .field("rocks", &Self::rocks)
+                                            .field("treesprites", &Self::treesprites)
+                                            .field("grasssprites", &Self::grasssprites)
+                                            .field("rocksprites", &Self::rocksprites)
+                                            .field("player", &Self::player)
+                                            .field("pausecanvas", &Self::pausecanvas)
+                                            .field("deadcanvas", &Self::deadcanvas)
+                                            .field("levelcompletecanvas", &Self::levelcompletecanvas)
+                                            .field("spawnx", &Self::spawnx)
+                                            .field("spawny", &Self::spawny)
+                                            .field("camera", &Self::camera)
+                                            .field("playerHealth", &Self::playerHealth)
+                                            .field("audioSource", &Self::audioSource)
+                                            .field("audioSource2", &Self::audioSource2)
+                                            .field("audioClip", &Self::audioClip)
+                                            .field("backgroundmusic", &Self::backgroundmusic)
+                                            .field("currentplayer", &Self::currentplayer)
+                                            .field("sceneManagement", &Self::sceneManagement)
+                                            .field("spawnparticle", &Self::spawnparticle)
+                                            .field("spawnclip", &Self::spawnclip)
+                                            .op("pausebutton", &Self::pausebutton)
+                                            .op("onpauseınvoke", &Self::onpauseınvoke)
+                                            .op("oncontinue", &Self::oncontinue)
+                                            .op("ondead", &Self::ondead)
+                                            .op("replaybutton", &Self::replaybutton)
+                                            .op("mainmenubutton", &Self::mainmenubutton)
+                                            .op("nextlevel", &Self::nextlevel)
+                                            .op("levelcomplete", &Self::levelcomplete)
+                                            .op("lightningsound", &Self::lightningsound);
 
 constexpr std::string_view kPauseAction = "pause";
 constexpr std::string_view kCameraObject = "Camera 1";
@@ -64,8 +66,6 @@ constexpr std::string_view kSceneManagementObject = "SceneManagement";
 constexpr float kStartX = -6.0f;
 constexpr float kNoStoredY = -4.0f;
 constexpr float kStartY = -8.0f;
-// The checkpoint's y is where the body was, two units above the feet.
-constexpr float kFeetBelowStoredY = 2.0f;
 // The camera follows "Root"'s sixth child, the hand limb.
 constexpr int kCameraTargetLimb = 5;
 constexpr float kSpawnEffectHeight = 5.0f;
@@ -75,10 +75,6 @@ constexpr float kDyingTimeScale = 0.8f;
 constexpr float kDyingSeconds = 1.0f;
 constexpr float kCompleteDelay = 0.1f;
 constexpr float kThunderDelay = 0.001f;
-
-void setActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (object) object->setActive(active);
-}
 
 // A picture from the indices 0 to count - 2 (the last is never drawn; one
 // picture alone is always taken) and a scale (s, s) with s in [low, high].
@@ -119,7 +115,7 @@ void GameManagement::spawnPlayer() {
     spawnx = StoredSettings::lastx.read();
     if (spawnx == 0.0f) spawnx = kStartX;
     spawny = StoredSettings::lasty.read();
-    const Vec2 at{spawnx, spawny == kNoStoredY ? kStartY : spawny - kFeetBelowStoredY};
+    const Vec2 at{spawnx, spawny == kNoStoredY ? kStartY : spawny - LevelCheckpoint::feetBelowStoredY};
     currentplayer = engine::instantiate(player, at, 0.0f);
     if (!currentplayer) {
         engine::Log::error("GameManagement: no player template to spawn");
@@ -155,7 +151,7 @@ void GameManagement::dressScenery() {
 }
 
 void GameManagement::pausebutton() {
-    setActive(pausecanvas, true);
+    OptionalObject::setActive(pausecanvas, true);
     engine::Time::setTimeScale(0.0f);
 }
 
@@ -171,11 +167,11 @@ engine::Routine GameManagement::showPauseLater() {
     onpauseınvoke();
 }
 
-void GameManagement::onpauseınvoke() { setActive(pausecanvas, true); }
+void GameManagement::onpauseınvoke() { OptionalObject::setActive(pausecanvas, true); }
 
 void GameManagement::oncontinue() {
     engine::Time::setTimeScale(1.0f);
-    setActive(pausecanvas, false);
+    OptionalObject::setActive(pausecanvas, false);
 }
 
 void GameManagement::ondead() {
@@ -187,7 +183,7 @@ void GameManagement::ondead() {
 engine::Routine GameManagement::deaddelay() {
     engine::Time::setTimeScale(kDyingTimeScale);
     co_await engine::WaitSeconds(kDyingSeconds);
-    setActive(deadcanvas, true);
+    OptionalObject::setActive(deadcanvas, true);
     engine::Time::setTimeScale(0.0f);
 }
 
@@ -215,7 +211,7 @@ void GameManagement::levelcomplete() {
 
 engine::Routine GameManagement::levelcompletedelay() {
     co_await engine::WaitSeconds(kCompleteDelay);
-    setActive(levelcompletecanvas, true);
+    OptionalObject::setActive(levelcompletecanvas, true);
     engine::Time::setTimeScale(0.0f);
 }
 

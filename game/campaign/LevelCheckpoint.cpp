@@ -7,8 +7,7 @@
 #include "game/common/StoredSettings.h"
 
 namespace {
-const auto reg = engine::registerComponent<LevelCheckpoint>("LevelCheckpoint");
-constexpr float kFeetBelowStoredY = 2.0f;
+const auto levelCheckpointRegistration = engine::registerComponent<LevelCheckpoint>("LevelCheckpoint");
 }  // namespace
 
 void LevelCheckpoint::onTriggerEnter2D(engine::Collider2D& other) {
@@ -16,6 +15,6 @@ void LevelCheckpoint::onTriggerEnter2D(engine::Collider2D& other) {
     reached_ = true;
     const engine::Vec2 at = transform().position();
     StoredSettings::lastx.write(at.x);
-    StoredSettings::lasty.write(at.y + kFeetBelowStoredY);
+    StoredSettings::lasty.write(at.y + feetBelowStoredY);
     engine::EventStream::emit("checkpoint", engine::FieldValue::record({{"x", at.x}, {"y", at.y}}));
 }

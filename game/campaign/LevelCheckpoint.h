@@ -7,6 +7,8 @@
 // so the flag stores its own y plus two.
 class LevelCheckpoint : public engine::Component {
 public:
+    static constexpr float feetBelowStoredY = 2.0f;
+
     void onTriggerEnter2D(engine::Collider2D& other) override;
 
 private:

@@ -7,7 +7,7 @@
 #include "game/campaign/GameManagement.h"
 
 namespace {
-const auto reg = engine::registerComponent<LevelGoal>("LevelGoal");
+const auto levelGoalRegistration = engine::registerComponent<LevelGoal>("LevelGoal");
 }
 
 void LevelGoal::onTriggerEnter2D(engine::Collider2D& other) {

@@ -10,12 +10,10 @@
 using engine::Vec2;
 
 namespace {
-const auto reg = engine::registerComponent<NearestEnemyAim>("NearestEnemyAim")
-                     .field("range", &NearestEnemyAim::range)
-                     .field("interval", &NearestEnemyAim::interval)
-                     .field("restAhead", &NearestEnemyAim::restAhead);
-
-constexpr std::string_view kBody = "Root/Body";
+const auto nearestEnemyAimRegistration = engine::registerComponent<NearestEnemyAim>("NearestEnemyAim")
+                                             .field("range", &NearestEnemyAim::range)
+                                             .field("interval", &NearestEnemyAim::interval)
+                                             .field("restAhead", &NearestEnemyAim::restAhead);
 }  // namespace
 
 void NearestEnemyAim::start() {
@@ -43,7 +41,7 @@ void NearestEnemyAim::choose() {
     float bestDistance = range;
     for (EnemyHealth* enemy : enemies_) {
         if (enemy->health <= 0.0f) continue;
-        engine::Transform* body = enemy->transform().find(kBody);
+        engine::Transform* body = enemy->transform().find(ObjectNames::FighterBody);
         if (!body) continue;
         const float d = Vec2::distance(from, body->position());
         if (d >= bestDistance) continue;

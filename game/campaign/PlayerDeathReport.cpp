@@ -7,7 +7,7 @@
 #include "game/health/PlayerHealth.h"
 
 namespace {
-const auto reg = engine::registerComponent<PlayerDeathReport>("PlayerDeathReport");
+const auto playerDeathReportRegistration = engine::registerComponent<PlayerDeathReport>("PlayerDeathReport");
 }
 
 void PlayerDeathReport::start() { health_ = getComponent<PlayerHealth>(); }

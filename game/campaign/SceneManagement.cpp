@@ -7,12 +7,12 @@
 
 namespace {
 
-const auto reg = engine::registerComponent<SceneManagement>("SceneManagement")
-                     .field("nextsceneint", &SceneManagement::nextsceneint)
-                     .field("PlayerController1", &SceneManagement::PlayerController1)
-                     .op("newgamebutton", &SceneManagement::newgamebutton)
-                     .op("loadbutton", &SceneManagement::loadbutton)
-                     .op("readynextsceneindex", &SceneManagement::readynextsceneindex);
+const auto sceneManagementRegistration = engine::registerComponent<SceneManagement>("SceneManagement")
+                                             .field("nextsceneint", &SceneManagement::nextsceneint)
+                                             .field("PlayerController1", &SceneManagement::PlayerController1)
+                                             .op("newgamebutton", &SceneManagement::newgamebutton)
+                                             .op("loadbutton", &SceneManagement::loadbutton)
+                                             .op("readynextsceneindex", &SceneManagement::readynextsceneindex);
 
 // One past the last level wraps to the first (the last level never gets here).
 constexpr int kWrapIndex = 20;

@@ -13,10 +13,10 @@
 
 namespace {
 
-const auto reg = engine::registerComponent<tooclose>("tooclose")
-                     .field("rb2", &tooclose::rb2)
-                     .op("deneme", &tooclose::deneme)
-                     .op("changedirection", &tooclose::changedirection);
+const auto toocloseRegistration = engine::registerComponent<tooclose>("tooclose")
+                                      .field("rb2", &tooclose::rb2)
+                                      .op("deneme", &tooclose::deneme)
+                                      .op("changedirection", &tooclose::changedirection);
 
 constexpr std::string_view kRightSensor = "Right";
 // Sensor -> body limb -> "Root" -> enemy.

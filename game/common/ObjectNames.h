@@ -15,4 +15,6 @@ inline constexpr std::string_view GameManagement = "GameManagement";
 inline constexpr std::string_view Player1Body = "Player1/Root/Body";
 inline constexpr std::string_view Player2Body = "Player2/Root/Body";
 inline constexpr std::string_view BotBody = "Bot/Root/Body";
+// A fighter's body from the fighter's top object.
+inline constexpr std::string_view FighterBody = "Root/Body";
 }  // namespace ObjectNames

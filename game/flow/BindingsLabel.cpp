@@ -7,11 +7,11 @@
 
 namespace {
 
-const auto reg = engine::registerComponent<BindingsLabel>("BindingsLabel")
-                     .field("player", &BindingsLabel::player)
-                     .field("actions", &BindingsLabel::actions)
-                     .field("titles", &BindingsLabel::titles)
-                     .field("label", &BindingsLabel::label);
+const auto bindingsLabelRegistration = engine::registerComponent<BindingsLabel>("BindingsLabel")
+                                           .field("player", &BindingsLabel::player)
+                                           .field("actions", &BindingsLabel::actions)
+                                           .field("titles", &BindingsLabel::titles)
+                                           .field("label", &BindingsLabel::label);
 
 }  // namespace
 

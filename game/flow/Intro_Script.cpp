@@ -4,9 +4,9 @@
 #include "engine/core/ComponentRegistry.h"
 
 namespace {
-const auto reg = engine::registerComponent<Intro_Script>("Intro_Script")
-                     .field("_playFeedBacks", &Intro_Script::_playFeedBacks)
-                     .op("Play", &Intro_Script::Play);
+const auto intro_ScriptRegistration = engine::registerComponent<Intro_Script>("Intro_Script")
+                                          .field("_playFeedBacks", &Intro_Script::_playFeedBacks)
+                                          .op("Play", &Intro_Script::Play);
 }
 
 void Intro_Script::Play() {

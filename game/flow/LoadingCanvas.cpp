@@ -5,9 +5,9 @@
 
 namespace {
 
-const auto reg = engine::registerComponent<LoadingCanvas>("LoadingCanvas")
-                     .field("sprites", &LoadingCanvas::sprites)
-                     .field("image", &LoadingCanvas::image);
+const auto loadingCanvasRegistration = engine::registerComponent<LoadingCanvas>("LoadingCanvas")
+                                           .field("sprites", &LoadingCanvas::sprites)
+                                           .field("image", &LoadingCanvas::image);
 
 }  // namespace
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-const auto reg = engine::registerComponent<Movement_Script>("Movement_Script").field("moveSpeed", &Movement_Script::moveSpeed);
+const auto movement_ScriptRegistration = engine::registerComponent<Movement_Script>("Movement_Script").field("moveSpeed", &Movement_Script::moveSpeed);
 
 constexpr std::string_view kMoveAction = "move";
 

@@ -5,7 +5,7 @@
 #include "engine/core/Time.h"
 
 namespace {
-const auto reg = engine::registerComponent<PlayerDeadPanel>("PlayerDeadPanel");
+const auto playerDeadPanelRegistration = engine::registerComponent<PlayerDeadPanel>("PlayerDeadPanel");
 }
 
 void PlayerDeadPanel::onEnable() {

@@ -5,7 +5,7 @@
 #include "engine/core/Runtime.h"
 
 namespace {
-const auto reg = engine::registerComponent<SceneLoader>("SceneLoader").op("Load", &SceneLoader::Load);
+const auto sceneLoaderRegistration = engine::registerComponent<SceneLoader>("SceneLoader").op("Load", &SceneLoader::Load);
 }
 
 void SceneLoader::Load(std::string sceneName) {

@@ -4,7 +4,7 @@
 
 namespace {
 
-const auto reg = engine::registerComponent<SceneOpenEvent>("SceneOpenEvent").field("onOpen", &SceneOpenEvent::onOpen);
+const auto sceneOpenEventRegistration = engine::registerComponent<SceneOpenEvent>("SceneOpenEvent").field("onOpen", &SceneOpenEvent::onOpen);
 
 }  // namespace
 

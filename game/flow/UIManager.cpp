@@ -7,40 +7,37 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/common/OptionalObject.h"
 #include "game/common/StoredSettings.h"
 
 namespace {
 
-const auto reg = engine::registerComponent<UIManager>("UIManager")
-                     .field("_settingsPanel", &UIManager::_settingsPanel)
-                     .field("_menuPanel", &UIManager::_menuPanel)
-                     .field("_controlsPanel", &UIManager::_controlsPanel)
-                     .field("_weaponsPanel", &UIManager::_weaponsPanel)
-                     .field("_soundimages", &UIManager::_soundimages)
-                     .field("_soundButton", &UIManager::_soundButton)
-                     .field("_musicImages", &UIManager::_musicImages)
-                     .field("_musicButton", &UIManager::_musicButton)
-                     .field("_lowImages", &UIManager::_lowImages)
-                     .field("_highImages", &UIManager::_highImages)
-                     .field("_lowButton", &UIManager::_lowButton)
-                     .field("_highButton", &UIManager::_highButton)
-                     .field("_volume", &UIManager::_volume)
-                     .field("_botBrainLabel", &UIManager::_botBrainLabel)
-                     .field("_botBrainNames", &UIManager::_botBrainNames)
-                     .op("SettingsOpen", &UIManager::SettingsOpen)
-                     .op("ControlsOpen", &UIManager::ControlsOpen)
-                     .op("WeaponsOpen", &UIManager::WeaponsOpen)
-                     .op("BacktoMenu", &UIManager::BacktoMenu)
-                     .op("SoundManager", &UIManager::SoundManager)
-                     .op("MusicManager", &UIManager::MusicManager)
-                     .op("GraphicLow", &UIManager::GraphicLow)
-                     .op("GraphicHigh", &UIManager::GraphicHigh)
-                     .op("BotBrainManager", &UIManager::BotBrainManager)
-                     .op("ResetPrefs", &UIManager::ResetPrefs);
-
-void setActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (object) object->setActive(active);
-}
+const auto uiManagerRegistration = engine::registerComponent<UIManager>("UIManager")
+                                       .field("_settingsPanel", &UIManager::_settingsPanel)
+                                       .field("_menuPanel", &UIManager::_menuPanel)
+                                       .field("_controlsPanel", &UIManager::_controlsPanel)
+                                       .field("_weaponsPanel", &UIManager::_weaponsPanel)
+                                       .field("_soundimages", &UIManager::_soundimages)
+                                       .field("_soundButton", &UIManager::_soundButton)
+                                       .field("_musicImages", &UIManager::_musicImages)
+                                       .field("_musicButton", &UIManager::_musicButton)
+                                       .field("_lowImages", &UIManager::_lowImages)
+                                       .field("_highImages", &UIManager::_highImages)
+                                       .field("_lowButton", &UIManager::_lowButton)
+                                       .field("_highButton", &UIManager::_highButton)
+                                       .field("_volume", &UIManager::_volume)
+                                       .field("_botBrainLabel", &UIManager::_botBrainLabel)
+                                       .field("_botBrainNames", &UIManager::_botBrainNames)
+                                       .op("SettingsOpen", &UIManager::SettingsOpen)
+                                       .op("ControlsOpen", &UIManager::ControlsOpen)
+                                       .op("WeaponsOpen", &UIManager::WeaponsOpen)
+                                       .op("BacktoMenu", &UIManager::BacktoMenu)
+                                       .op("SoundManager", &UIManager::SoundManager)
+                                       .op("MusicManager", &UIManager::MusicManager)
+                                       .op("GraphicLow", &UIManager::GraphicLow)
+                                       .op("GraphicHigh", &UIManager::GraphicHigh)
+                                       .op("BotBrainManager", &UIManager::BotBrainManager)
+                                       .op("ResetPrefs", &UIManager::ResetPrefs);
 
 }  // namespace
 
@@ -58,7 +55,7 @@ void UIManager::update() {
     showFace(_musicButton, _musicImages, StoredSettings::Music.read());
     showFace(_lowButton, _lowImages, graphic);
     showFace(_highButton, _highImages, graphic);
-    setActive(_volume, graphic == 1);
+    OptionalObject::setActive(_volume, graphic == 1);
     showKey(_botBrainLabel, _botBrainNames, StoredSettings::BotBrain.read());
 }
 
@@ -75,8 +72,8 @@ void UIManager::showKey(const engine::Ref<engine::Text>& label, const std::vecto
 }
 
 void UIManager::openPanel(const engine::Ref<engine::GameObject>& panel) {
-    setActive(_menuPanel, false);
-    setActive(panel, true);
+    OptionalObject::setActive(_menuPanel, false);
+    OptionalObject::setActive(panel, true);
 }
 
 void UIManager::SettingsOpen() { openPanel(_settingsPanel); }
@@ -86,10 +83,10 @@ void UIManager::ControlsOpen() { openPanel(_controlsPanel); }
 void UIManager::WeaponsOpen() { openPanel(_weaponsPanel); }
 
 void UIManager::BacktoMenu() {
-    setActive(_settingsPanel, false);
-    setActive(_controlsPanel, false);
-    setActive(_weaponsPanel, false);
-    setActive(_menuPanel, true);
+    OptionalObject::setActive(_settingsPanel, false);
+    OptionalObject::setActive(_controlsPanel, false);
+    OptionalObject::setActive(_weaponsPanel, false);
+    OptionalObject::setActive(_menuPanel, true);
 }
 
 void UIManager::toggle(const IntSetting& setting) { setting.write(setting.read() == 1 ? 0 : 1); }

@@ -6,7 +6,7 @@
 
 namespace {
 
-const auto reg = engine::registerComponent<hoverbutton>("hoverbutton").field("clickoffsound", &hoverbutton::clickoffsound);
+const auto hoverbuttonRegistration = engine::registerComponent<hoverbutton>("hoverbutton").field("clickoffsound", &hoverbutton::clickoffsound);
 
 constexpr float kGrow = 1.05f;
 constexpr float kShrink = 0.95f;

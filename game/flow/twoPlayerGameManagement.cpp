@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "game/common/DuelScenes.h"
 #include "game/common/ObjectNames.h"
+#include "game/common/OptionalObject.h"
 #include "game/common/StoredSettings.h"
 #include "game/ragdoll/FlopkinController.h"
 
@@ -23,76 +24,72 @@ namespace {
 
 using Self = twoPlayerGameManagement;
 
-const auto reg = engine::registerComponent<Self>("twoPlayerGameManagement")
-                     .field("m_Player1Canvas", &Self::m_Player1Canvas)
-                     .field("m_Player2Canvas", &Self::m_Player2Canvas)
-                     .field("mainCanvas", &Self::mainCanvas)
-                     .field("p1HealthCanvas", &Self::p1HealthCanvas)
-                     .field("p2HealthCanvas", &Self::p2HealthCanvas)
-                     .field("botHealthCanvas", &Self::botHealthCanvas)
-                     .field("p1deadPanel", &Self::p1deadPanel)
-                     .field("p2deadPanel", &Self::p2deadPanel)
-                     .field("pausepanel", &Self::pausepanel)
-                     .field("winner1panel", &Self::winner1panel)
-                     .field("winner2panel", &Self::winner2panel)
-                     .field("player1score", &Self::player1score)
-                     .field("player2score", &Self::player2score)
-                     .field("player1scoretext", &Self::player1scoretext)
-                     .field("player2scoretext", &Self::player2scoretext)
-                     .field("player1bullettext", &Self::player1bullettext)
-                     .field("player2bullettext", &Self::player2bullettext)
-                     .field("_loadingCanvas", &Self::_loadingCanvas)
-                     .field("_loadingTime", &Self::_loadingTime)
-                     .field("audioSource", &Self::audioSource)
-                     .field("audioSourcePause", &Self::audioSourcePause)
-                     .field("player1Control", &Self::player1Control)
-                     .field("player2Control", &Self::player2Control)
-                     .field("player2", &Self::player2)
-                     .field("bot", &Self::bot)
-                     .field("p1die", &Self::p1die)
-                     .field("p2die", &Self::p2die)
-                     .field("_isPause", &Self::_isPause)
-                     .field("whatplayer", &Self::whatplayer)
-                     .field("twoplayermode", &Self::twoplayermode)
-                     .field("_volume", &Self::_volume)
-                     .field("level", &Self::level)
-                     .field("levels", &Self::levels)
-                     .field("_levelsBasic", &Self::_levelsBasic)
-                     .field("_levelsBoxs", &Self::_levelsBoxs)
-                     .field("_levelsMoving", &Self::_levelsMoving)
-                     .field("_levelsMedieval", &Self::_levelsMedieval)
-                     .field("_levelsChain", &Self::_levelsChain)
-                     .field("_levelsIce", &Self::_levelsIce)
-                     .field("_levelsDark", &Self::_levelsDark)
-                     .field("_levelsWest", &Self::_levelsWest)
-                     .field("_levelColor", &Self::_levelColor)
-                     .field("_spriteSkyes", &Self::_spriteSkyes)
-                     .field("_testlevelint", &Self::_testlevelint)
-                     .field("_whichLevel", &Self::_whichLevel)
-                     .field("_istestBool", &Self::_istestBool)
-                     .field("_fightOnly", &Self::_fightOnly)
-                     .op("player1die", &Self::player1die)
-                     .op("player2die", &Self::player2die)
-                     .op("winner1", &Self::winner1)
-                     .op("winner2", &Self::winner2)
-                     .op("StartGame", &Self::StartGame)
-                     .op("scorechanged", &Self::scorechanged)
-                     .op("playagain", &Self::playagain)
-                     .op("pausebutton", &Self::pausebutton)
-                     .op("resumebutton", &Self::resumebutton)
-                     .op("menubutton", &Self::menubutton)
-                     .op("isPause", &Self::isPause)
-                     .op("nextRound", &Self::nextRound);
+const auto twoPlayerGameManagementRegistration = engine::registerComponent<Self>("twoPlayerGameManagement")
+                                                     .field("m_Player1Canvas", &Self::m_Player1Canvas)
+                                                     .field("m_Player2Canvas", &Self::m_Player2Canvas)
+                                                     .field("mainCanvas", &Self::mainCanvas)
+                                                     .field("p1HealthCanvas", &Self::p1HealthCanvas)
+                                                     .field("p2HealthCanvas", &Self::p2HealthCanvas)
+                                                     .field("botHealthCanvas", &Self::botHealthCanvas)
+                                                     .field("p1deadPanel", &Self::p1deadPanel)
+                                                     .field("p2deadPanel", &Self::p2deadPanel)
+                                                     .field("pausepanel", &Self::pausepanel)
+                                                     .field("winner1panel", &Self::winner1panel)
+                                                     .field("winner2panel", &Self::winner2panel)
+                                                     .field("player1score", &Self::player1score)
+                                                     .field("player2score", &Self::player2score)
+                                                     .field("player1scoretext", &Self::player1scoretext)
+                                                     .field("player2scoretext", &Self::player2scoretext)
+                                                     .field("player1bullettext", &Self::player1bullettext)
+                                                     .field("player2bullettext", &Self::player2bullettext)
+                                                     .field("_loadingCanvas", &Self::_loadingCanvas)
+                                                     .field("_loadingTime", &Self::_loadingTime)
+                                                     .field("audioSource", &Self::audioSource)
+                                                     .field("audioSourcePause", &Self::audioSourcePause)
+                                                     .field("player1Control", &Self::player1Control)
+                                                     .field("player2Control", &Self::player2Control)
+                                                     .field("player2", &Self::player2)
+                                                     .field("bot", &Self::bot)
+                                                     .field("p1die", &Self::p1die)
+                                                     .field("p2die", &Self::p2die)
+                                                     .field("_isPause", &Self::_isPause)
+                                                     .field("whatplayer", &Self::whatplayer)
+                                                     .field("twoplayermode", &Self::twoplayermode)
+                                                     .field("_volume", &Self::_volume)
+                                                     .field("level", &Self::level)
+                                                     .field("levels", &Self::levels)
+                                                     .field("_levelsBasic", &Self::_levelsBasic)
+                                                     .field("_levelsBoxs", &Self::_levelsBoxs)
+                                                     .field("_levelsMoving", &Self::_levelsMoving)
+                                                     .field("_levelsMedieval", &Self::_levelsMedieval)
+                                                     .field("_levelsChain", &Self::_levelsChain)
+                                                     .field("_levelsIce", &Self::_levelsIce)
+                                                     .field("_levelsDark", &Self::_levelsDark)
+                                                     .field("_levelsWest", &Self::_levelsWest)
+                                                     .field("_levelColor", &Self::_levelColor)
+                                                     .field("_spriteSkyes", &Self::_spriteSkyes)
+                                                     .field("_testlevelint", &Self::_testlevelint)
+                                                     .field("_whichLevel", &Self::_whichLevel)
+                                                     .field("_istestBool", &Self::_istestBool)
+                                                     .field("_fightOnly", &Self::_fightOnly)
+                                                     .op("player1die", &Self::player1die)
+                                                     .op("player2die", &Self::player2die)
+                                                     .op("winner1", &Self::winner1)
+                                                     .op("winner2", &Self::winner2)
+                                                     .op("StartGame", &Self::StartGame)
+                                                     .op("scorechanged", &Self::scorechanged)
+                                                     .op("playagain", &Self::playagain)
+                                                     .op("pausebutton", &Self::pausebutton)
+                                                     .op("resumebutton", &Self::resumebutton)
+                                                     .op("menubutton", &Self::menubutton)
+                                                     .op("isPause", &Self::isPause)
+                                                     .op("nextRound", &Self::nextRound);
 
 // After the deciding death, the winner is shown this much later.
 constexpr float kWinnerDelay = 1.0f;
 constexpr float kNextRoundDelay = 2.0f;
 constexpr int kWinsForMatch = 5;
 constexpr std::string_view kPauseAction = "pause";
-
-void setActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (object) object->setActive(active);
-}
 
 engine::FieldValue scoreOrNull(const IntSetting& score) {
     return score.exists() ? engine::FieldValue(score.read()) : engine::FieldValue();
@@ -121,7 +118,7 @@ void twoPlayerGameManagement::awake() {
     tintSky();
     activateArena();
     engine::AudioSystem::current().setMasterVolume(StoredSettings::Sound.read() != 0 ? 1.0f : 0.0f);
-    setActive(_volume, StoredSettings::Graphic.read() == 1);
+    OptionalObject::setActive(_volume, StoredSettings::Graphic.read() == 1);
     if (player1Control) player1Control->startFight = true;
     if (player2Control) player2Control->startFight = true;
     applyMode();
@@ -152,7 +149,7 @@ void twoPlayerGameManagement::activateArena() {
 }
 
 void twoPlayerGameManagement::playArena(const engine::Ref<engine::GameObject>& arena) {
-    setActive(arena, true);
+    OptionalObject::setActive(arena, true);
     level = arenaNumber(arena);
     // Told to the event stream so a run's rounds can be traced to their arena.
     if (arena && engine::EventStream::isOpen())
@@ -213,23 +210,23 @@ void twoPlayerGameManagement::applyMode() {
     whatplayer = StoredSettings::whatplayer.read();
     if (whatplayer == 2) {
         showControls(true);
-        setActive(bot, false);
+        OptionalObject::setActive(bot, false);
         twoplayermode = true;
     } else if (whatplayer == 1) {
         showControls(false);
-        setActive(player2, false);
+        OptionalObject::setActive(player2, false);
         twoplayermode = false;
     }
 }
 
 void twoPlayerGameManagement::showControls(bool twoPlayers) {
-    setActive(m_Player2Canvas, twoPlayers);
-    setActive(m_Player1Canvas, !twoPlayers);
+    OptionalObject::setActive(m_Player2Canvas, twoPlayers);
+    OptionalObject::setActive(m_Player1Canvas, !twoPlayers);
 }
 
 void twoPlayerGameManagement::hideControls() {
-    setActive(m_Player1Canvas, false);
-    setActive(m_Player2Canvas, false);
+    OptionalObject::setActive(m_Player1Canvas, false);
+    OptionalObject::setActive(m_Player2Canvas, false);
 }
 
 void twoPlayerGameManagement::start() {
@@ -247,9 +244,9 @@ void twoPlayerGameManagement::OnPause(const engine::ActionContext& context) {
 void twoPlayerGameManagement::update() {
     const int music = StoredSettings::Music.read();
     if (music == 1) {
-        setActive(audioSource, true);
+        OptionalObject::setActive(audioSource, true);
     } else if (music == 0) {
-        setActive(audioSource, false);
+        OptionalObject::setActive(audioSource, false);
         engine::Log::info("Muzik Çalmasın");
     }
     engine::Time::setTimeScale(_isPause ? 0.0f : 1.0f);
@@ -266,7 +263,7 @@ void twoPlayerGameManagement::player2die() { roundLost(kPlayer2, kPlayer1); }
 
 void twoPlayerGameManagement::roundLost(const Side& loser, const Side& winner) {
     if (this->*winner.died) return;  // the other side fell first this round
-    setActive(this->*loser.deadPanel, true);
+    OptionalObject::setActive(this->*loser.deadPanel, true);
     giveScreenToPanel();
     const IntSetting& score = *winner.storedScore;
     if (score.exists()) score.write(score.read() + 1);
@@ -290,11 +287,11 @@ void twoPlayerGameManagement::winner1() { matchWon(kPlayer1, kPlayer2); }
 void twoPlayerGameManagement::winner2() { matchWon(kPlayer2, kPlayer1); }
 
 void twoPlayerGameManagement::matchWon(const Side& winner, const Side& loser) {
-    setActive(p1HealthCanvas, false);
-    setActive(p2HealthCanvas, false);
-    setActive(botHealthCanvas, false);
-    setActive(this->*loser.deadPanel, false);
-    setActive(this->*winner.winnerPanel, true);
+    OptionalObject::setActive(p1HealthCanvas, false);
+    OptionalObject::setActive(p2HealthCanvas, false);
+    OptionalObject::setActive(botHealthCanvas, false);
+    OptionalObject::setActive(this->*loser.deadPanel, false);
+    OptionalObject::setActive(this->*winner.winnerPanel, true);
     giveScreenToPanel();
     player1score = 0;
     StoredSettings::Player1Score.write(0);
@@ -331,7 +328,7 @@ void twoPlayerGameManagement::showScore(const Side& side) {
 
 void twoPlayerGameManagement::giveScreenToPanel() {
     hideControls();
-    for (const auto& object : _fightOnly) setActive(object, false);
+    for (const auto& object : _fightOnly) OptionalObject::setActive(object, false);
 }
 
 bool twoPlayerGameManagement::roundPanelShows() const {
@@ -359,16 +356,16 @@ void twoPlayerGameManagement::pausebutton() {
     if (roundPanelShows()) return;
     engine::Time::setTimeScale(0.0f);
     _isPause = true;
-    setActive(pausepanel, true);
+    OptionalObject::setActive(pausepanel, true);
     giveScreenToPanel();
 }
 
 void twoPlayerGameManagement::resumebutton() {
-    setActive(pausepanel, false);
+    OptionalObject::setActive(pausepanel, false);
     _isPause = false;
     engine::Time::setTimeScale(1.0f);
     showControls(whatplayer == 2);
-    for (const auto& object : _fightOnly) setActive(object, true);
+    for (const auto& object : _fightOnly) OptionalObject::setActive(object, true);
 }
 
 void twoPlayerGameManagement::isPause() { _isPause = !_isPause; }
@@ -380,8 +377,8 @@ void twoPlayerGameManagement::menubutton() {
 
 engine::Routine twoPlayerGameManagement::leaveForMenu() {
     _isPause = false;
-    setActive(mainCanvas, false);
-    setActive(_loadingCanvas, true);
+    OptionalObject::setActive(mainCanvas, false);
+    OptionalObject::setActive(_loadingCanvas, true);
     hideControls();
     co_await engine::WaitSeconds(_loadingTime);
     player1score = 0;

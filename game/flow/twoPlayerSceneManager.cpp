@@ -8,16 +8,16 @@
 
 namespace {
 
-const auto reg = engine::registerComponent<twoPlayerSceneManager>("twoPlayerSceneManager")
-                     .field("twoplayer", &twoPlayerSceneManager::twoplayer)
-                     .field("_music", &twoPlayerSceneManager::_music)
-                     .field("_loadingCanvas", &twoPlayerSceneManager::_loadingCanvas)
-                     .field("_loadingTime", &twoPlayerSceneManager::_loadingTime)
-                     .op("oneplayerstartbutton", &twoPlayerSceneManager::oneplayerstartbutton)
-                     .op("twoplayerstartbutton", &twoPlayerSceneManager::twoplayerstartbutton)
-                     .op("loadgame", &twoPlayerSceneManager::loadgame)
-                     .op("scorechanged", &twoPlayerSceneManager::scorechanged)
-                     .op("loadmenu", &twoPlayerSceneManager::loadmenu);
+const auto twoPlayerSceneManagerRegistration = engine::registerComponent<twoPlayerSceneManager>("twoPlayerSceneManager")
+                                                   .field("twoplayer", &twoPlayerSceneManager::twoplayer)
+                                                   .field("_music", &twoPlayerSceneManager::_music)
+                                                   .field("_loadingCanvas", &twoPlayerSceneManager::_loadingCanvas)
+                                                   .field("_loadingTime", &twoPlayerSceneManager::_loadingTime)
+                                                   .op("oneplayerstartbutton", &twoPlayerSceneManager::oneplayerstartbutton)
+                                                   .op("twoplayerstartbutton", &twoPlayerSceneManager::twoplayerstartbutton)
+                                                   .op("loadgame", &twoPlayerSceneManager::loadgame)
+                                                   .op("scorechanged", &twoPlayerSceneManager::scorechanged)
+                                                   .op("loadmenu", &twoPlayerSceneManager::loadmenu);
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "game/common/MatchFlow.h"
 #include "game/common/ObjectNames.h"
+#include "game/common/OptionalObject.h"
 #include "game/health/BotBrain.h"
 #include "game/health/CampaignFlow.h"
 #include "game/health/DuelDeath.h"
@@ -19,10 +20,6 @@ namespace {
 
 // A revived enemy comes back with this much health.
 constexpr float kReviveHealth = 50.0f;
-
-void setActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (object) object->setActive(active);
-}
 
 }  // namespace
 
@@ -97,19 +94,19 @@ void EnemyHealth::deadCheck() {
 // Each band changes only the hearts it names.
 void EnemyHealth::showHearts() {
     if (health > 45.0f) {
-        for (const auto* heart : {&heart1, &heart2, &heart3, &heart4, &heart5}) setActive(*heart, true);
+        for (const auto* heart : {&heart1, &heart2, &heart3, &heart4, &heart5}) OptionalObject::setActive(*heart, true);
     } else if (health > 30.0f) {
-        setActive(heart5, false);
-        for (const auto* heart : {&heart4, &heart3, &heart2, &heart1}) setActive(*heart, true);
+        OptionalObject::setActive(heart5, false);
+        for (const auto* heart : {&heart4, &heart3, &heart2, &heart1}) OptionalObject::setActive(*heart, true);
     } else if (health > 20.0f) {
-        for (const auto* heart : {&heart5, &heart4, &heart3}) setActive(*heart, false);
+        for (const auto* heart : {&heart5, &heart4, &heart3}) OptionalObject::setActive(*heart, false);
     } else if (health > 0.0f) {
-        for (const auto* heart : {&heart2, &heart3, &heart5, &heart4}) setActive(*heart, false);
+        for (const auto* heart : {&heart2, &heart3, &heart5, &heart4}) OptionalObject::setActive(*heart, false);
     }
 }
 
 void EnemyHealth::die() {
-    for (const auto* heart : {&heart1, &heart2, &heart3, &heart4, &heart5}) setActive(*heart, false);
+    for (const auto* heart : {&heart1, &heart2, &heart3, &heart4, &heart5}) OptionalObject::setActive(*heart, false);
     alreadydied = true;
     if (flopkin) flopkin->DeactivateAllMuscles();
     if (FlopkinController) FlopkinController->isDead = true;

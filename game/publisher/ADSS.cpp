@@ -7,16 +7,16 @@
 using engine::HostBridge;
 
 namespace {
-const auto reg = engine::registerComponent<ADSS>("ADSS")
-                     .op("ShowCustomAd", &ADSS::ShowCustomAd)
-                     .op("ShowAD_JL", &ADSS::ShowAD_JL)
-                     .op("ShowRewardVideoAd", &ADSS::ShowRewardVideoAd)
-                     .op("ShowJLVideo", &ADSS::ShowJLVideo)
-                     .op("ShowAD_Panel", &ADSS::ShowAD_Panel)
-                     .op("StartGame", &ADSS::StartGame)
-                     .op("GameExit", &ADSS::GameExit)
-                     .op("CleanPackageData", &ADSS::CleanPackageData)
-                     .op("RVCallBack", &ADSS::RVCallBack);
+const auto adssRegistration = engine::registerComponent<ADSS>("ADSS")
+                                  .op("ShowCustomAd", &ADSS::ShowCustomAd)
+                                  .op("ShowAD_JL", &ADSS::ShowAD_JL)
+                                  .op("ShowRewardVideoAd", &ADSS::ShowRewardVideoAd)
+                                  .op("ShowJLVideo", &ADSS::ShowJLVideo)
+                                  .op("ShowAD_Panel", &ADSS::ShowAD_Panel)
+                                  .op("StartGame", &ADSS::StartGame)
+                                  .op("GameExit", &ADSS::GameExit)
+                                  .op("CleanPackageData", &ADSS::CleanPackageData)
+                                  .op("RVCallBack", &ADSS::RVCallBack);
 }  // namespace
 
 ADSS* ADSS::Ins() { return MyHelper::Create<ADSS>(); }

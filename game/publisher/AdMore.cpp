@@ -44,14 +44,14 @@ struct AdMore::Spin {
 
 namespace {
 
-const auto reg = engine::registerComponent<AdMore>("AdMore")
-                     .field("抽奖", &AdMore::抽奖)
-                     .field("defaultTiLi", &AdMore::defaultTiLi)
-                     .field("体力Txt", &AdMore::体力Txt)
-                     .field("金币Txt", &AdMore::金币Txt)
-                     .field("curve", &AdMore::curve)
-                     .op("isShow", &AdMore::isShow)
-                     .op("refillTiLi", &AdMore::refillTiLi);
+const auto adMoreRegistration = engine::registerComponent<AdMore>("AdMore")
+                                    .field("抽奖", &AdMore::抽奖)
+                                    .field("defaultTiLi", &AdMore::defaultTiLi)
+                                    .field("体力Txt", &AdMore::体力Txt)
+                                    .field("金币Txt", &AdMore::金币Txt)
+                                    .field("curve", &AdMore::curve)
+                                    .op("isShow", &AdMore::isShow)
+                                    .op("refillTiLi", &AdMore::refillTiLi);
 
 constexpr float kRefillSeconds = 120.0f;
 constexpr int64_t kRefillMillis = 120'000;

@@ -65,11 +65,11 @@ std::string AreaAdMgr::holidayMsg = R"({"code":0,"holiday":{
 
 namespace {
 
-const auto reg = engine::registerComponent<AreaAdMgr>("AreaAdMgr")
-                     .field("是禁区", &AreaAdMgr::是禁区)
-                     .op("RequestAdress", &AreaAdMgr::RequestAdress)
-                     .op("RequestSpecialDay", &AreaAdMgr::RequestSpecialDay)
-                     .op("CreateInstance", &AreaAdMgr::CreateInstance);
+const auto areaAdMgrRegistration = engine::registerComponent<AreaAdMgr>("AreaAdMgr")
+                                       .field("是禁区", &AreaAdMgr::是禁区)
+                                       .op("RequestAdress", &AreaAdMgr::RequestAdress)
+                                       .op("RequestSpecialDay", &AreaAdMgr::RequestSpecialDay)
+                                       .op("CreateInstance", &AreaAdMgr::CreateInstance);
 
 constexpr std::array<std::string_view, 3> kRestrictedCities = {"深圳市", "成都市", "南京市"};
 constexpr int64_t kTicksPerSecond = 10'000'000;

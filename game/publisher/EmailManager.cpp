@@ -7,10 +7,10 @@
 #include "game/publisher/UiBindings.h"
 
 namespace {
-const auto reg = engine::registerComponent<EmailManager>("EmailManager")
-                     .field("EmailNum", &EmailManager::EmailNum)
-                     .field<std::string>("TestValue", &EmailManager::TestValue)
-                     .op("setEmail", &EmailManager::setEmail);
+const auto emailManagerRegistration = engine::registerComponent<EmailManager>("EmailManager")
+                                          .field("EmailNum", &EmailManager::EmailNum)
+                                          .field<std::string>("TestValue", &EmailManager::TestValue)
+                                          .op("setEmail", &EmailManager::setEmail);
 }
 
 void EmailManager::onEnable() {

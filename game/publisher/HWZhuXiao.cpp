@@ -8,9 +8,9 @@
 
 namespace {
 
-const auto reg = engine::registerComponent<HWZhuXiao>("HWZhuXiao")
-                     .field<std::string>("TestValue", &HWZhuXiao::TestValue)
-                     .op("setZhuXiao", &HWZhuXiao::setZhuXiao);
+const auto hwZhuXiaoRegistration = engine::registerComponent<HWZhuXiao>("HWZhuXiao")
+                                       .field<std::string>("TestValue", &HWZhuXiao::TestValue)
+                                       .op("setZhuXiao", &HWZhuXiao::setZhuXiao);
 
 // One action shared by every account-deletion entry.
 const std::function<void()>& cleanPackageData() {

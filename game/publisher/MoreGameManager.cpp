@@ -4,10 +4,10 @@
 #include "engine/platform/HostBridge.h"
 
 namespace {
-const auto reg = engine::registerComponent<MoreGameManager>("MoreGameManager")
-                     .field<std::string>("TestValue", &MoreGameManager::TestValue)
-                     .op("setMoreGame", &MoreGameManager::setMoreGame)
-                     .op("MoreGame", &MoreGameManager::MoreGame);
+const auto moreGameManagerRegistration = engine::registerComponent<MoreGameManager>("MoreGameManager")
+                                             .field<std::string>("TestValue", &MoreGameManager::TestValue)
+                                             .op("setMoreGame", &MoreGameManager::setMoreGame)
+                                             .op("MoreGame", &MoreGameManager::MoreGame);
 }
 
 void MoreGameManager::SetMoreGame(std::string MoreGameManagerName, std::string SetMethod, std::string testValue) {

@@ -4,10 +4,10 @@
 #include "engine/platform/HostBridge.h"
 
 namespace {
-const auto reg = engine::registerComponent<PolicyManager>("PolicyManager")
-                     .field<std::string>("TestValue", &PolicyManager::TestValue)
-                     .op("setPolicy", &PolicyManager::setPolicy)
-                     .op("Policy", &PolicyManager::Policy);
+const auto policyManagerRegistration = engine::registerComponent<PolicyManager>("PolicyManager")
+                                           .field<std::string>("TestValue", &PolicyManager::TestValue)
+                                           .op("setPolicy", &PolicyManager::setPolicy)
+                                           .op("Policy", &PolicyManager::Policy);
 }
 
 void PolicyManager::SetPolicy(std::string PolicyManagerName, std::string SetMethod, std::string testValue) {

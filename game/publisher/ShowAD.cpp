@@ -13,20 +13,20 @@ int ShowAD::ADtpeyNum = 0;
 
 namespace {
 
-const auto reg = engine::registerComponent<ShowAD>("ShowAD")
-                     .field("isEnableShow", &ShowAD::isEnableShow)
-                     .field("isAddTodesk", &ShowAD::isAddTodesk)
-                     .field("isJLShow", &ShowAD::isJLShow)
-                     .field("isDiffrentAD", &ShowAD::isDiffrentAD)
-                     .field("playGo", &ShowAD::playGo)
-                     .op("ShowYS", &ShowAD::ShowYS)
-                     .op("ShowCustomAd", &ShowAD::ShowCustomAd)
-                     .op("ShowStartGameAd", &ShowAD::ShowStartGameAd)
-                     .op("Show_JL", &ShowAD::Show_JL)
-                     .op("AddToDesk", &ShowAD::AddToDesk)
-                     .op("ShowDiffrentTypeAD", &ShowAD::ShowDiffrentTypeAD)
-                     .op("首页", &ShowAD::首页)
-                     .op("CleanPackageData", &ShowAD::CleanPackageData);
+const auto showADRegistration = engine::registerComponent<ShowAD>("ShowAD")
+                                    .field("isEnableShow", &ShowAD::isEnableShow)
+                                    .field("isAddTodesk", &ShowAD::isAddTodesk)
+                                    .field("isJLShow", &ShowAD::isJLShow)
+                                    .field("isDiffrentAD", &ShowAD::isDiffrentAD)
+                                    .field("playGo", &ShowAD::playGo)
+                                    .op("ShowYS", &ShowAD::ShowYS)
+                                    .op("ShowCustomAd", &ShowAD::ShowCustomAd)
+                                    .op("ShowStartGameAd", &ShowAD::ShowStartGameAd)
+                                    .op("Show_JL", &ShowAD::Show_JL)
+                                    .op("AddToDesk", &ShowAD::AddToDesk)
+                                    .op("ShowDiffrentTypeAD", &ShowAD::ShowDiffrentTypeAD)
+                                    .op("首页", &ShowAD::首页)
+                                    .op("CleanPackageData", &ShowAD::CleanPackageData);
 
 // The one reward action, made on first use and shared by every Show_JL.
 const std::function<void()>& rewardAction() {

@@ -6,7 +6,7 @@
 bool Splansh2024::isNoFirst = false;
 
 namespace {
-const auto reg = engine::registerComponent<Splansh2024>("Splansh2024");
+const auto splansh2024Registration = engine::registerComponent<Splansh2024>("Splansh2024");
 }
 
 void Splansh2024::start() {

@@ -6,10 +6,10 @@
 #include "game/common/StoredSettings.h"
 
 namespace {
-const auto reg = engine::registerComponent<VivoStart>("VivoStart")
-                     .field("m_index", &VivoStart::m_index)
-                     .op("Agree", &VivoStart::Agree)
-                     .op("Refuse", &VivoStart::Refuse);
+const auto vivoStartRegistration = engine::registerComponent<VivoStart>("VivoStart")
+                                       .field("m_index", &VivoStart::m_index)
+                                       .op("Agree", &VivoStart::Agree)
+                                       .op("Refuse", &VivoStart::Refuse);
 }
 
 void VivoStart::start() {

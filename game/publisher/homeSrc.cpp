@@ -7,7 +7,7 @@
 #include "game/common/StoredSettings.h"
 
 namespace {
-const auto reg = engine::registerComponent<homeSrc>("homeSrc").op("开始游戏", &homeSrc::开始游戏);
+const auto homeSrcRegistration = engine::registerComponent<homeSrc>("homeSrc").op("开始游戏", &homeSrc::开始游戏);
 }
 
 void homeSrc::开始游戏() {

@@ -18,9 +18,9 @@ constexpr std::pair<std::string_view, Target> kTargets[] = {
     {"ChildrenColliders", Target::ChildrenColliders},
 };
 
-const auto reg = engine::registerComponent<DisableCollider2D>("DisableCollider2D")
-                     .field("target1", &DisableCollider2D::target1)
-                     .field("target2", &DisableCollider2D::target2);
+const auto disableCollider2DRegistration = engine::registerComponent<DisableCollider2D>("DisableCollider2D")
+                                               .field("target1", &DisableCollider2D::target1)
+                                               .field("target2", &DisableCollider2D::target2);
 
 }  // namespace
 

@@ -15,14 +15,14 @@ namespace {
 constexpr std::string_view kHealthType = "PlayerHealth";
 constexpr std::string_view kHealthField = "health";
 
-const auto reg = engine::registerComponent<FollowMouse>("FollowMouse")
-                     .field("armLerp", &FollowMouse::armLerp)
-                     .field("position", &FollowMouse::position)
-                     .field("istwoplayer", &FollowMouse::istwoplayer)
-                     .field("ınteract", &FollowMouse::ınteract)
-                     .field("player2", &FollowMouse::player2)
-                     .field("iAmBot", &FollowMouse::iAmBot)
-                     .op("OnMouseMove", &FollowMouse::OnMouseMove);
+const auto followMouseRegistration = engine::registerComponent<FollowMouse>("FollowMouse")
+                                         .field("armLerp", &FollowMouse::armLerp)
+                                         .field("position", &FollowMouse::position)
+                                         .field("istwoplayer", &FollowMouse::istwoplayer)
+                                         .field("ınteract", &FollowMouse::ınteract)
+                                         .field("player2", &FollowMouse::player2)
+                                         .field("iAmBot", &FollowMouse::iAmBot)
+                                         .op("OnMouseMove", &FollowMouse::OnMouseMove);
 
 }  // namespace
 

@@ -25,24 +25,24 @@ constexpr int kMaxChainSteps = 64;
 // The angle of a muscle target is measured from a limb hanging straight down.
 constexpr Vec2 kHangingDown{0.0f, -1.0f};
 
-const auto reg = engine::registerComponent<RagdollLimbIK>("RagdollLimbIK")
-                     .field("firstRagdoll", &RagdollLimbIK::firstRagdoll)
-                     .field("secondRagdoll", &RagdollLimbIK::secondRagdoll)
-                     .field("ınteract", &RagdollLimbIK::ınteract)
-                     .field("ikTarget", &RagdollLimbIK::ikTarget)
-                     .field("firstLimb", &RagdollLimbIK::firstLimb)
-                     .field("lastLimb", &RagdollLimbIK::lastLimb)
-                     .field("chainLengthResolver", &RagdollLimbIK::chainLengthResolver)
-                     .field("chainLength", &RagdollLimbIK::chainLength)
-                     .field("isActive", &RagdollLimbIK::isActive)
-                     .field("iterations", &RagdollLimbIK::iterations)
-                     .field("isUseIKForce", &RagdollLimbIK::isUseIKForce)
-                     .field("ikMuscleForce", &RagdollLimbIK::ikMuscleForce)
-                     .field("forceLimbToBeActive", &RagdollLimbIK::forceLimbToBeActive)
-                     .field("angleOffset", &RagdollLimbIK::angleOffset)
-                     .field("drawGizmos", &RagdollLimbIK::drawGizmos)
-                     .field("gizmoSize", &RagdollLimbIK::gizmoSize)
-                     .field("gizmoColor", &RagdollLimbIK::gizmoColor);
+const auto ragdollLimbIKRegistration = engine::registerComponent<RagdollLimbIK>("RagdollLimbIK")
+                                           .field("firstRagdoll", &RagdollLimbIK::firstRagdoll)
+                                           .field("secondRagdoll", &RagdollLimbIK::secondRagdoll)
+                                           .field("ınteract", &RagdollLimbIK::ınteract)
+                                           .field("ikTarget", &RagdollLimbIK::ikTarget)
+                                           .field("firstLimb", &RagdollLimbIK::firstLimb)
+                                           .field("lastLimb", &RagdollLimbIK::lastLimb)
+                                           .field("chainLengthResolver", &RagdollLimbIK::chainLengthResolver)
+                                           .field("chainLength", &RagdollLimbIK::chainLength)
+                                           .field("isActive", &RagdollLimbIK::isActive)
+                                           .field("iterations", &RagdollLimbIK::iterations)
+                                           .field("isUseIKForce", &RagdollLimbIK::isUseIKForce)
+                                           .field("ikMuscleForce", &RagdollLimbIK::ikMuscleForce)
+                                           .field("forceLimbToBeActive", &RagdollLimbIK::forceLimbToBeActive)
+                                           .field("angleOffset", &RagdollLimbIK::angleOffset)
+                                           .field("drawGizmos", &RagdollLimbIK::drawGizmos)
+                                           .field("gizmoSize", &RagdollLimbIK::gizmoSize)
+                                           .field("gizmoColor", &RagdollLimbIK::gizmoColor);
 
 }  // namespace
 

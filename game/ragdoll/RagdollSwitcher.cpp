@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::string_view kLimpAction = "limp";
 
-const auto reg = engine::registerComponent<RagdollSwitcher>("RagdollSwitcher");
+const auto ragdollSwitcherRegistration = engine::registerComponent<RagdollSwitcher>("RagdollSwitcher");
 
 }  // namespace
 

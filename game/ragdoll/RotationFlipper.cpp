@@ -16,11 +16,11 @@ constexpr std::pair<std::string_view, RotationFlipper::FlipMode> kFlipModes[] = 
     {"Z", RotationFlipper::FlipMode::Z},
 };
 
-const auto reg = engine::registerComponent<RotationFlipper>("RotationFlipper")
-                     .field("activeRotationFlip", &RotationFlipper::activeRotationFlip)
-                     .field("minRotation", &RotationFlipper::minRotation)
-                     .field("endRotation", &RotationFlipper::endRotation)
-                     .field("flipMode", &RotationFlipper::flipMode);
+const auto rotationFlipperRegistration = engine::registerComponent<RotationFlipper>("RotationFlipper")
+                                             .field("activeRotationFlip", &RotationFlipper::activeRotationFlip)
+                                             .field("minRotation", &RotationFlipper::minRotation)
+                                             .field("endRotation", &RotationFlipper::endRotation)
+                                             .field("flipMode", &RotationFlipper::flipMode);
 
 }  // namespace
 

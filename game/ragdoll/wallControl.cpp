@@ -6,14 +6,14 @@
 
 namespace {
 
-const auto reg = engine::registerComponent<wallControl>("wallControl")
-                     .field("isActiveGroundDetection", &wallControl::isActiveGroundDetection)
-                     .field("wallLayer", &wallControl::wallLayer)
-                     .field("groundCheckOriginOffset", &wallControl::groundCheckOriginOffset)
-                     .field("groundCheckRadius", &wallControl::groundCheckRadius)
-                     .field("isSticked", &wallControl::isSticked)
-                     .field("isGizmos", &wallControl::isGizmos)
-                     .field("rigidbody", &wallControl::rigidbody);
+const auto wallControlRegistration = engine::registerComponent<wallControl>("wallControl")
+                                         .field("isActiveGroundDetection", &wallControl::isActiveGroundDetection)
+                                         .field("wallLayer", &wallControl::wallLayer)
+                                         .field("groundCheckOriginOffset", &wallControl::groundCheckOriginOffset)
+                                         .field("groundCheckRadius", &wallControl::groundCheckRadius)
+                                         .field("isSticked", &wallControl::isSticked)
+                                         .field("isGizmos", &wallControl::isGizmos)
+                                         .field("rigidbody", &wallControl::rigidbody);
 
 }  // namespace
 

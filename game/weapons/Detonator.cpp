@@ -6,7 +6,7 @@
 
 namespace {
 
-const auto reg = engine::registerComponent<Detonator>("Detonator");
+const auto detonatorRegistration = engine::registerComponent<Detonator>("Detonator");
 
 }  // namespace
 

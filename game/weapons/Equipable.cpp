@@ -4,6 +4,6 @@
 
 namespace {
 
-const auto reg = engine::registerComponent<Equipable>("Equipable").field("rotationOffset", &Equipable::rotationOffset);
+const auto equipableRegistration = engine::registerComponent<Equipable>("Equipable").field("rotationOffset", &Equipable::rotationOffset);
 
 }  // namespace

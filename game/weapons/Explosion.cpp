@@ -8,10 +8,10 @@
 
 namespace {
 
-const auto reg = engine::registerComponent<Explosion>("Explosion")
-                     .field("explosionRadius", &Explosion::explosionRadius)
-                     .field("explosionForce", &Explosion::explosionForce)
-                     .op("explode", &Explosion::explode);
+const auto explosionRegistration = engine::registerComponent<Explosion>("Explosion")
+                                       .field("explosionRadius", &Explosion::explosionRadius)
+                                       .field("explosionForce", &Explosion::explosionForce)
+                                       .op("explode", &Explosion::explode);
 
 }  // namespace
 

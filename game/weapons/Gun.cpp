@@ -41,12 +41,6 @@ constexpr int kRootDepth = 3;
 // The limb of "Root" that takes the recoil (the rig puts the hand limb there).
 constexpr int kRecoilLimbIndex = 5;
 
-engine::Transform* ancestor(engine::Transform& t, int levels) {
-    engine::Transform* at = &t;
-    for (int up = 0; up < levels && at; ++up) at = at->parent();
-    return at;
-}
-
 bool isPlayerTwoSide(std::string_view name) { return name == ObjectNames::Player2 || name == ObjectNames::Bot; }
 
 }  // namespace
@@ -110,7 +104,7 @@ void Gun::update() {
 
 void Gun::findOwner() {
     if (owner || !transform().parent()) return;
-    engine::Transform* top = ancestor(transform(), kOwnerDepth);
+    engine::Transform* top = transform().ancestor(kOwnerDepth);
     if (!top) return;
     const std::string& name = top->gameObject().name();
     if (name != ObjectNames::Player1 && !isPlayerTwoSide(name)) return;
@@ -220,7 +214,7 @@ void Gun::turnRocket(engine::GameObject& rocket, Vec2 direction) const {
 // Pushes the holder's arm against the side the gun faces (its mirror, set
 // while it points left, gives the side).
 void Gun::recoil(float strength) {
-    engine::Transform* rig = ancestor(transform(), kRootDepth);
+    engine::Transform* rig = transform().ancestor(kRootDepth);
     engine::Transform* limb = rig ? rig->child(kRecoilLimbIndex) : nullptr;
     engine::Rigidbody2D* body = limb ? limb->gameObject().getComponent<engine::Rigidbody2D>() : nullptr;
     if (!body) return;

@@ -31,27 +31,27 @@ constexpr std::string_view kAimAction = "aim";
 // The on-screen fire button feeds this action.
 constexpr std::string_view kFireAction = "fire";
 
-const auto reg = engine::registerComponent<Interact>("Interact")
-                     .field("aicontrol", &Interact::aicontrol)
-                     .field("root", &Interact::root)
-                     .field("pressed", &Interact::pressed)
-                     .field("released", &Interact::released)
-                     .field("parent", &Interact::parent)
-                     .field("nearestInteractable", &Interact::nearestInteractable)
-                     .field("currentInteractable", &Interact::currentInteractable)
-                     .field("aimPosition", &Interact::aimPosition)
-                     .field("onattackwithoutweapon", &Interact::onattackwithoutweapon)
-                     .field("playerHealth", &Interact::playerHealth)
-                     .field("player2", &Interact::player2)
-                     .field("arm1", &Interact::arm1)
-                     .field("arm2", &Interact::arm2)
-                     .field("whatplayer", &Interact::whatplayer)
-                     .field("isdown", &Interact::isdown)
-                     .field("joystick", &Interact::joystick)
-                     .op("PointerDownUp", &Interact::PointerDownUp)
-                     .op("Shoot", &Interact::Shoot)
-                     .op("interactbot", &Interact::interactbot)
-                     .op("check", &Interact::check);
+const auto interactRegistration = engine::registerComponent<Interact>("Interact")
+                                      .field("aicontrol", &Interact::aicontrol)
+                                      .field("root", &Interact::root)
+                                      .field("pressed", &Interact::pressed)
+                                      .field("released", &Interact::released)
+                                      .field("parent", &Interact::parent)
+                                      .field("nearestInteractable", &Interact::nearestInteractable)
+                                      .field("currentInteractable", &Interact::currentInteractable)
+                                      .field("aimPosition", &Interact::aimPosition)
+                                      .field("onattackwithoutweapon", &Interact::onattackwithoutweapon)
+                                      .field("playerHealth", &Interact::playerHealth)
+                                      .field("player2", &Interact::player2)
+                                      .field("arm1", &Interact::arm1)
+                                      .field("arm2", &Interact::arm2)
+                                      .field("whatplayer", &Interact::whatplayer)
+                                      .field("isdown", &Interact::isdown)
+                                      .field("joystick", &Interact::joystick)
+                                      .op("PointerDownUp", &Interact::PointerDownUp)
+                                      .op("Shoot", &Interact::Shoot)
+                                      .op("interactbot", &Interact::interactbot)
+                                      .op("check", &Interact::check);
 
 engine::Key keyOfFighter(std::string_view fighterName) {
     if (fighterName == ObjectNames::Player2) return engine::Key::named("F");

@@ -5,7 +5,7 @@
 
 namespace {
 
-const auto reg = engine::registerComponent<Lifetime>("Lifetime").field("seconds", &Lifetime::seconds);
+const auto lifetimeRegistration = engine::registerComponent<Lifetime>("Lifetime").field("seconds", &Lifetime::seconds);
 
 }  // namespace
 

@@ -4,6 +4,6 @@
 
 namespace {
 
-const auto reg = engine::registerComponent<RandomBullet>("RandomBullet");
+const auto randomBulletRegistration = engine::registerComponent<RandomBullet>("RandomBullet");
 
 }  // namespace

@@ -18,14 +18,14 @@ constexpr float kLongestWait = 1.0f;
 constexpr int kRecheckFrom = 3;
 constexpr int kRecheckBelow = 5;
 
-const auto reg = engine::registerComponent<weaponSpawner>("weaponSpawner")
-                     .field("spawnPoses1", &weaponSpawner::spawnPoses1)
-                     .field("spawnPoses2", &weaponSpawner::spawnPoses2)
-                     .field("weapons", &weaponSpawner::weapons)
-                     .field("weaponsayisi", &weaponSpawner::weaponsayisi)
-                     .field("_whichGun", &weaponSpawner::_whichGun)
-                     .field("_isGunSelect", &weaponSpawner::_isGunSelect)
-                     .op("checkweaponcount", &weaponSpawner::checkweaponcount);
+const auto weaponSpawnerRegistration = engine::registerComponent<weaponSpawner>("weaponSpawner")
+                                           .field("spawnPoses1", &weaponSpawner::spawnPoses1)
+                                           .field("spawnPoses2", &weaponSpawner::spawnPoses2)
+                                           .field("weapons", &weaponSpawner::weapons)
+                                           .field("weaponsayisi", &weaponSpawner::weaponsayisi)
+                                           .field("_whichGun", &weaponSpawner::_whichGun)
+                                           .field("_isGunSelect", &weaponSpawner::_isGunSelect)
+                                           .op("checkweaponcount", &weaponSpawner::checkweaponcount);
 
 }  // namespace
 

@@ -15,14 +15,8 @@ constexpr std::string_view kCampaignPlayer = "Stickman Player";
 // Detector -> gun -> hand anchor -> hand limb -> "Root" -> holder.
 constexpr int kHolderDepth = 5;
 
-const auto reg = engine::registerComponent<weapondetector>("weapondetector")
-                     .field("detectedenemyname", &weapondetector::detectedenemyname);
-
-engine::Transform* ancestor(const engine::Transform& t, int levels) {
-    engine::Transform* at = t.parent();
-    for (int up = 1; up < levels && at; ++up) at = at->parent();
-    return at;
-}
+const auto weapondetectorRegistration = engine::registerComponent<weapondetector>("weapondetector")
+                                            .field("detectedenemyname", &weapondetector::detectedenemyname);
 
 }  // namespace
 
@@ -32,18 +26,18 @@ void weapondetector::start() {
 
 // A player's shape, both ends deep enough to have a fighter above, and the gun in a hand.
 bool weapondetector::heldGunSees(const engine::Collider2D& other) const {
-    return other.gameObject().compareTag(Tags::Player) && ancestor(other.transform(), 2) &&
-           ancestor(transform(), 2) && gun && gun->alreadyequipped;
+    return other.gameObject().compareTag(Tags::Player) && other.transform().ancestor(2) &&
+           transform().ancestor(2) && gun && gun->alreadyequipped;
 }
 
 engine::GameObject* weapondetector::holder() const {
-    engine::Transform* top = ancestor(transform(), kHolderDepth);
+    engine::Transform* top = transform().ancestor(kHolderDepth);
     return top ? &top->gameObject() : nullptr;
 }
 
 void weapondetector::onTriggerEnter2D(engine::Collider2D& other) {
     if (!heldGunSees(other)) return;
-    detectedenemyname = ancestor(other.transform(), 2)->gameObject().name();
+    detectedenemyname = other.transform().ancestor(2)->gameObject().name();
     engine::GameObject* enemy = holder();
     EnemyAttackBrain* brain = enemy ? enemy->getComponent<EnemyAttackBrain>() : nullptr;
     if (!brain) return;
@@ -55,7 +49,7 @@ void weapondetector::onTriggerExit2D(engine::Collider2D& other) {
     if (!heldGunSees(other)) return;
     engine::GameObject* enemy = holder();
     if (!enemy || enemy->name() == kCampaignPlayer) return;
-    detectedenemyname = ancestor(other.transform(), 2)->gameObject().name();
+    detectedenemyname = other.transform().ancestor(2)->gameObject().name();
     if (EnemyAttackBrain* brain = enemy->getComponent<EnemyAttackBrain>()) {
         brain->offattack();
         brain->playerLost();

@@ -18,7 +18,7 @@ namespace {
 // The basic group; of its arenas, the one whose floor lets two walkers meet
 // in the middle.
 constexpr const char* kArena = "BasicPlatforms";
-constexpr int kSeeds = 10;
+constexpr int kSeedsTried = 10;
 constexpr int kFrames = 200;
 
 // Both players hold their way toward the other and jump now and then.
@@ -63,7 +63,7 @@ protected:
     // Runs seeds until the basic group picks the arena; false if none does.
     bool playInTheArena() {
         std::ofstream(data / "input.jsonl") << walkTowardEachOther();
-        for (int seed = 1; seed <= kSeeds; ++seed) {
+        for (int seed = 1; seed <= kSeedsTried; ++seed) {
             fs::remove(data / "settings.db");
             dump = runAndDump("--scene Game --frames " + std::to_string(kFrames) + " --seed " + std::to_string(seed) +
                               " --set GunSelect=6 --set whatplayer=2 --set LevelSelect=1 --input '" +
@@ -91,7 +91,7 @@ protected:
 };
 
 TEST_F(BladesDuel, FightersWalkingIntoEachOtherCutWithTheirKnivesAndThePaintShowsOnlyOnTheFloor) {
-    ASSERT_TRUE(playInTheArena()) << "no seed up to " << kSeeds << " picked " << kArena;
+    ASSERT_TRUE(playInTheArena()) << "no seed up to " << kSeedsTried << " picked " << kArena;
     for (const char* fighter : {"Player1", "Player2"})
         EXPECT_FALSE(dumpedObject(dump, std::string(fighter) + "/Root/LowerArmL/Knife").is_null()) << fighter;
     EXPECT_GT(count("damage", "entry", "takeDamageKnife"), 0);

@@ -16,14 +16,14 @@ namespace {
 // Game seconds; the latest kill of the rounds below comes at 8.7 s
 // (BasicValley and BoxesHill seed 3).
 constexpr double kKillWithin = 20.0;
-constexpr int kSeeds[] = {1, 2, 3};
+constexpr int kArenaSeeds[] = {1, 2, 3};
 // Further seeds of arenas where the bot once lost on them: on BasicPlatforms
 // it hovered in the lift at the left ledge's end, over player one and out
 // of his sight, for the whole round.
 const std::map<std::string, std::vector<int>> kMoreSeeds = {{"BasicPlatforms", {5, 7, 9}}};
 
 std::vector<int> seedsOf(const std::string& arena) {
-    std::vector<int> seeds(std::begin(kSeeds), std::end(kSeeds));
+    std::vector<int> seeds(std::begin(kArenaSeeds), std::end(kArenaSeeds));
     const auto more = kMoreSeeds.find(arena);
     if (more != kMoreSeeds.end()) seeds.insert(seeds.end(), more->second.begin(), more->second.end());
     return seeds;

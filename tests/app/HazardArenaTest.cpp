@@ -11,14 +11,14 @@ namespace {
 
 using HazardArena = StickduelTest;
 
-constexpr int kSeeds = 3;
+constexpr int kSeedCount = 3;
 constexpr int kRounds = 10;
 const std::set<std::string> kMedieval = {"MedievalTowers", "MedievalGate", "MedievalYard"};
 
 TEST_F(HazardArena, AutoplayRoundsAreWonByGunsNotLostToHazards) {
     int rounds = 0;
     int hazardDeaths = 0;
-    for (int seed = 1; seed <= kSeeds; ++seed) {
+    for (int seed = 1; seed <= kSeedCount; ++seed) {
         const fs::path runData = data / std::to_string(seed);
         fs::create_directories(runData);
         const fs::path events = runData / "events.jsonl";
@@ -34,7 +34,7 @@ TEST_F(HazardArena, AutoplayRoundsAreWonByGunsNotLostToHazards) {
             hazardDeaths += e["type"] == "death" && e["cause"] != "gun";
         }
     }
-    EXPECT_EQ(rounds, kSeeds * kRounds) << "every round ends with a winner";
+    EXPECT_EQ(rounds, kSeedCount * kRounds) << "every round ends with a winner";
     EXPECT_LT(hazardDeaths * 4, rounds) << "a hazard takes fewer than one round in four";
 }
 

@@ -19,7 +19,7 @@ struct TestLimb : engine::Component {
     int kicks = 0;
     void kick() { ++kicks; }
 };
-const auto reg =
+const auto testLimbRegistration =
     engine::registerComponent<TestLimb>("TestLimb").field("angle", &TestLimb::angle).op("Kick", &TestLimb::kick);
 
 constexpr const char* kController = R"({

@@ -19,7 +19,7 @@ struct Target : Component {
         lastArg = v;
     }
 };
-const auto reg = registerComponent<Target>("EventTarget").op("hit", &Target::hit).op("hitWith", &Target::hitWith);
+const auto eventTargetRegistration = registerComponent<Target>("EventTarget").op("hit", &Target::hit).op("hitWith", &Target::hitWith);
 }  // namespace
 
 TEST(Events, BoundCallsSurviveRemovalOfRunTimeListeners) {

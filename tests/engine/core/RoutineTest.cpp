@@ -43,7 +43,7 @@ struct Waiter : Component {
     void ping() { marks.push_back("ping"); }
 };
 
-const auto reg = registerComponent<Waiter>("Waiter").op("ping", &Waiter::ping);
+const auto waiterRegistration = registerComponent<Waiter>("Waiter").op("ping", &Waiter::ping);
 
 void runFrames(Runtime& rt, int n) {
     for (int i = 0; i < n; ++i) rt.tick(1.0 / 60);

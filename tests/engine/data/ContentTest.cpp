@@ -23,7 +23,7 @@ struct Holder : Component {
     bool targetSetAtAwake = false;
     void awake() override { targetSetAtAwake = bool(target); }
 };
-const auto reg = registerComponent<Holder>("Holder")
+const auto holderRegistration = registerComponent<Holder>("Holder")
                      .field("speed", &Holder::speed)
                      .field("target", &Holder::target)
                      .field("peer", &Holder::peer)

@@ -28,7 +28,7 @@ struct Watched : Component {
     void awake() override { ++awakes; }
     void onDestroy() override { ++destroys; }
 };
-const auto reg = registerComponent<Watched>("Watched").field("target", &Watched::target);
+const auto watchedRegistration = registerComponent<Watched>("Watched").field("target", &Watched::target);
 
 // A field whose preload notes the value it names (an animator's controller
 // parses its file so).

@@ -13,11 +13,6 @@
 namespace physics_test {
 namespace {
 
-class WeightlessScene : public PhysicsScene {
-protected:
-    WeightlessScene() : PhysicsScene({0.0f, 0.0f}) {}
-};
-
 struct ShotCase {
     bool bulletFlag;
     BodyType wall;

@@ -70,6 +70,12 @@ protected:
     PhysicsWorld2D world_{runtime_};
 };
 
+// A scene without gravity.
+class WeightlessScene : public PhysicsScene {
+protected:
+    WeightlessScene() : PhysicsScene({0.0f, 0.0f}) {}
+};
+
 // Records every 2D contact and trigger hook it receives.
 class ContactLog : public Component {
 public:

@@ -10,11 +10,6 @@
 namespace physics_test {
 namespace {
 
-class WeightlessScene : public PhysicsScene {
-protected:
-    WeightlessScene() : PhysicsScene({0.0f, 0.0f}) {}
-};
-
 struct PushCase {
     ForceMode2D mode;
     float speedRightAway;   // before any step

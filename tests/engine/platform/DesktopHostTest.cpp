@@ -23,7 +23,7 @@ struct HostListener : engine::Component {
     void rewarded() { ++rewards; }
     void answer(std::string value) { answers.push_back(std::move(value)); }
 };
-const auto reg = engine::registerComponent<HostListener>("HostTestListener")
+const auto hostTestListenerRegistration = engine::registerComponent<HostListener>("HostTestListener")
                      .op("rewarded", &HostListener::rewarded)
                      .op("answer", &HostListener::answer);
 

@@ -16,7 +16,7 @@ struct MenuScript : Component {
     int plays = 0;
     void play() { ++plays; }
 };
-const auto reg = registerComponent<MenuScript>("PointerTestMenu").op("play", &MenuScript::play);
+const auto pointerTestMenuRegistration = registerComponent<MenuScript>("PointerTestMenu").op("play", &MenuScript::play);
 
 // Records the pointer events it is handed.
 struct Recorder : Component, PointerHandler {

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kWatchFrame = 1.0f / 60.0f;
 int kTarget = 0;
 int kOtherTarget = 0;
 
@@ -21,7 +21,7 @@ using Scene = std::function<StuckWatch::Sample(float t)>;
 std::vector<StuckWatch::Steer> watch(const Scene& scene, float seconds) {
     StuckWatch watchdog;
     std::vector<StuckWatch::Steer> steers;
-    for (float t = 0.0f; t < seconds; t += kFrame) steers.push_back(watchdog.update(scene(t)));
+    for (float t = 0.0f; t < seconds; t += kWatchFrame) steers.push_back(watchdog.update(scene(t)));
     return steers;
 }
 
@@ -104,15 +104,15 @@ TEST(StuckWatch, TakesOverAStuckBotForAWhileAndHandsBack) {
         }
         ASSERT_GE(starts.size(), 2u);
         const StuckWatch::Steer& first = steers[starts[0]];
-        EXPECT_NEAR(float(starts[0]) * kFrame, c.patience, 2 * kFrame);
+        EXPECT_NEAR(float(starts[0]) * kWatchFrame, c.patience, 2 * kWatchFrame);
         EXPECT_EQ(first.move, c.first);
         EXPECT_EQ(first.walk, c.walk);
         EXPECT_EQ(first.jump, c.jump);
         // It steers the whole move, then the brain has it back for a full patience.
         size_t end = starts[0];
         while (end < steers.size() && steers[end].move != StuckWatch::Move::None) ++end;
-        EXPECT_NEAR(float(end - starts[0]) * kFrame, StuckWatch::kRecoveryTime, 2 * kFrame);
-        EXPECT_NEAR(float(starts[1] - end) * kFrame, c.patience, 2 * kFrame);
+        EXPECT_NEAR(float(end - starts[0]) * kWatchFrame, StuckWatch::kRecoveryTime, 2 * kWatchFrame);
+        EXPECT_NEAR(float(starts[1] - end) * kWatchFrame, c.patience, 2 * kWatchFrame);
         for (size_t i = starts[0] + 1; i < end; ++i) EXPECT_FALSE(steers[i].jump) << "one jump request per move";
     }
 }

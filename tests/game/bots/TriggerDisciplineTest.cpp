@@ -14,7 +14,7 @@ using engine::Vec2;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kTriggerFrame = 1.0f / 60.0f;
 constexpr int kReactionFrames = 9;  // the first frame at or past the reaction time, counted from 1
 
 struct Frames {
@@ -28,7 +28,7 @@ std::vector<bool> firing(const std::vector<Frames>& script) {
     TriggerDiscipline discipline;
     std::vector<bool> fired;
     for (const Frames& f : script) {
-        for (int i = 0; i < f.count; ++i) fired.push_back(discipline.fire(f.inSight, f.meets, kFrame));
+        for (int i = 0; i < f.count; ++i) fired.push_back(discipline.fire(f.inSight, f.meets, kTriggerFrame));
     }
     return fired;
 }

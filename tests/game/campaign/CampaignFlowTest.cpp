@@ -9,7 +9,8 @@
 #include "engine/core/Time.h"
 #include "tests/support/GameWorld.h"
 
-namespace {
+// Named, so the fixture hides the game's component of the same name.
+namespace campaign_test {
 
 using game_test::GameWorld;
 
@@ -96,4 +97,4 @@ TEST_F(CampaignFlow, DressingDrawsAllButTheLastPicture) {
     }
 }
 
-}  // namespace
+}  // namespace campaign_test

@@ -91,14 +91,14 @@ TEST_F(ChainTest, AFartherTargetGivesAStraightArmPointingAtIt) {
     for (engine::GameObject* limb : {shoulder, elbow, hand}) EXPECT_NEAR(angleOf(limb), expected, 0.01f);
 }
 
-struct SideCase {
+struct AimSideCase {
     std::string name;
     Vec2 target;
     float angle;
-    friend void PrintTo(const SideCase& c, std::ostream* os) { *os << c.name; }
+    friend void PrintTo(const AimSideCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class ChainSideTest : public ChainTest, public ::testing::WithParamInterface<SideCase> {};
+class ChainSideTest : public ChainTest, public ::testing::WithParamInterface<AimSideCase> {};
 
 TEST_P(ChainSideTest, TheTargetAngleCountsFromHangingDownPlusTheOffset) {
     ik->angleOffset = 15.0f;
@@ -108,8 +108,8 @@ TEST_P(ChainSideTest, TheTargetAngleCountsFromHangingDownPlusTheOffset) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, ChainSideTest,
-                         ::testing::Values(SideCase{"Right", {50.0f, 0.0f}, 90.0f},
-                                           SideCase{"Left", {-50.0f, 0.0f}, -90.0f}));
+                         ::testing::Values(AimSideCase{"Right", {50.0f, 0.0f}, 90.0f},
+                                           AimSideCase{"Left", {-50.0f, 0.0f}, -90.0f}));
 
 TEST_F(ChainTest, EmptyingTheHandResetsTheArmOnceThenLeavesItAlone) {
     aimAt({3.0f, 0.0f});

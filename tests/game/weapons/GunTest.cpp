@@ -39,13 +39,13 @@ protected:
     WeaponsWorld w;
 };
 
-struct SideCase {
+struct FighterSideCase {
     std::string fighter;
     int layer;
-    friend void PrintTo(const SideCase& c, std::ostream* os) { *os << c.fighter; }
+    friend void PrintTo(const FighterSideCase& c, std::ostream* os) { *os << c.fighter; }
 };
 
-class GunSideTest : public GunTest, public ::testing::WithParamInterface<SideCase> {};
+class GunSideTest : public GunTest, public ::testing::WithParamInterface<FighterSideCase> {};
 
 TEST_P(GunSideTest, AShotFliesAlongTheMuzzleOnItsOwnersLayer) {
     Gun& gun = ready(GetParam().fighter, "gun_rifle");
@@ -60,7 +60,7 @@ TEST_P(GunSideTest, AShotFliesAlongTheMuzzleOnItsOwnersLayer) {
     EXPECT_EQ(gun.bulletcounter, 29);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sides, GunSideTest, ::testing::Values(SideCase{"Player1", 12}, SideCase{"Bot", 30}));
+INSTANTIATE_TEST_SUITE_P(Sides, GunSideTest, ::testing::Values(FighterSideCase{"Player1", 12}, FighterSideCase{"Bot", 30}));
 
 TEST_F(GunTest, AShotWhileCoolingDownChangesNothing) {
     Gun& gun = ready("Player1", "gun_sniper");

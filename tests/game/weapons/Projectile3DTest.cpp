@@ -32,7 +32,7 @@ private:
     }
 };
 
-const auto reg = engine::registerComponent<DamageReceiver>("TestDamageReceiver")
+const auto testDamageReceiverRegistration = engine::registerComponent<DamageReceiver>("TestDamageReceiver")
                      .op("Enemy_Damage_Process_Bullet", &DamageReceiver::bullet)
                      .op("Enemy_Damage_Process_SniperBullet", &DamageReceiver::sniper)
                      .op("DamageProcess", &DamageReceiver::player);
