@@ -599,9 +599,11 @@ void Runtime::listActiveSubtree(GameObject* top) {
 }
 
 void Runtime::activateAhead(GameObject& object) {
-    const bool wasActive = object.activeSelf_;
+    // The prepared scene's active objects are listed already; a clone made
+    // under them is built (and waits for them to wake) but is not.
+    const bool listed = object.activeSelf_ && !object.built_;
     object.setActive(true);
-    if (wasActive || aheadPass_ != AheadPass::Decide) return;
+    if (listed || aheadPass_ != AheadPass::Decide) return;
     // Only an object whose parents all wake active wakes with them.
     for (Transform* up = object.transform().parent(); up; up = up->parent()) {
         if (!up->gameObject().activeSelf_) return;

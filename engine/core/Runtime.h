@@ -146,11 +146,11 @@ public:
     // build, then its components' ahead work.
     bool preparingScene() const { return prepared_ && (!preparedReady_ || aheadPass_ != AheadPass::Done); }
     // From a prepared scene's Component::decideAhead: switches on one of
-    // its objects, whose subtree then has its components' ahead work done
-    // after the objects listed so far, in the order the wake gives an
-    // object switched on from an awake (a nested activation after the
-    // scene's engine components). Outside decideAhead it only switches the
-    // object on.
+    // its objects, or takes one just cloned under them, whose subtree then
+    // has its components' ahead work done after the objects listed so far,
+    // in the order the wake gives an object switched on from an awake (a
+    // nested activation after the scene's engine components). Outside
+    // decideAhead it only switches the object on.
     void activateAhead(GameObject& object);
     // Work units (objects built or references resolved) a frame gives to a
     // prepared scene: about an ordinary frame's work, so a frame that
