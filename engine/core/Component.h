@@ -112,6 +112,14 @@ public:
     // work done rather than repeat it.
     virtual void awakeAhead() {}
     virtual void enableAhead() {}
+    // Behaviours (order 0 and up) of a prepared scene may make ahead a
+    // choice their awake would make (which objects to switch on), when what
+    // it reads cannot change before the swap. The runtime calls this on the
+    // objects that will wake active once the scene is built, before the
+    // engine components' ahead work; an object switched on here through
+    // Runtime::activateAhead gets that work too. Awake still runs at the
+    // swap and must keep the choice rather than make it again.
+    virtual void decideAhead() {}
 
 private:
     friend class GameObject;

@@ -576,10 +576,18 @@ void Runtime::buildPreparedSlice(size_t units) {
 }
 
 void Runtime::listAheadObjects() {
-    // Depth first, children in order: the order activation lists them in.
-    const auto& roots = prepared_->roots();
     aheadObjects_.clear();
-    PoolVector<GameObject*> stack(roots.rbegin(), roots.rend());
+    aheadGroupEnds_.clear();
+    for (GameObject* root : prepared_->roots()) listActiveSubtree(root);
+    aheadGroupEnds_.push_back(aheadObjects_.size());
+    aheadNext_ = 0;
+    aheadGroup_ = 0;
+    aheadPass_ = aheadObjects_.empty() ? AheadPass::Done : AheadPass::Decide;
+}
+
+void Runtime::listActiveSubtree(GameObject* top) {
+    // Depth first, children in order: the order activation lists them in.
+    PoolVector<GameObject*> stack(1, top);
     while (!stack.empty()) {
         GameObject* go = stack.back();
         stack.pop_back();
@@ -588,28 +596,68 @@ void Runtime::listAheadObjects() {
         const auto& kids = go->transform().children();
         for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(*it);
     }
-    aheadNext_ = 0;
-    aheadPass_ = aheadObjects_.empty() ? AheadPass::Done : AheadPass::Awake;
+}
+
+void Runtime::activateAhead(GameObject& object) {
+    // The prepared scene's active objects are listed already; a clone made
+    // under them is built (and waits for them to wake) but is not.
+    const bool listed = object.activeSelf_ && !object.built_;
+    object.setActive(true);
+    if (listed || aheadPass_ != AheadPass::Decide) return;
+    // Only an object whose parents all wake active wakes with them.
+    for (Transform* up = object.transform().parent(); up; up = up->parent()) {
+        if (!up->gameObject().activeSelf_) return;
+    }
+    listActiveSubtree(&object);
+    aheadGroupEnds_.push_back(aheadObjects_.size());
 }
 
 void Runtime::stepAhead(size_t units) {
     if (aheadPass_ == AheadPass::Done) return;
     for (FrameSystem* s : systems_) s->enterPreparedScene();
     for (; units > 0 && aheadPass_ != AheadPass::Done; --units) {
-        for (auto& c : aheadObjects_[aheadNext_]->components_) {
-            if (!c->early_) continue;
-            if (aheadPass_ == AheadPass::Awake) c->awakeAhead();
-            else if (c->enabled_) c->enableAhead();
+        GameObject* go = aheadObjects_[aheadNext_];
+        for (size_t k = 0; k < go->components_.size(); ++k) {
+            Component* c = go->components_[k].get();
+            if (aheadPass_ == AheadPass::Decide) {
+                if (!c->early_) c->decideAhead();
+            } else if (!c->early_) {
+                continue;
+            } else if (aheadPass_ == AheadPass::Awake) {
+                c->awakeAhead();
+            } else if (c->enabled_) {
+                c->enableAhead();
+            }
         }
-        if (++aheadNext_ < aheadObjects_.size()) continue;
-        aheadNext_ = 0;
-        aheadPass_ = aheadPass_ == AheadPass::Awake ? AheadPass::Enable : AheadPass::Done;
+        ++aheadNext_;
+        advanceAhead();
     }
     for (FrameSystem* s : systems_) s->leavePreparedScene();
 }
 
+void Runtime::advanceAhead() {
+    // Every object decides first (the list may grow meanwhile); then each
+    // activation's group is woken, then enabled, before the next.
+    if (aheadPass_ == AheadPass::Decide) {
+        if (aheadNext_ < aheadObjects_.size()) return;
+        aheadPass_ = AheadPass::Awake;
+        aheadNext_ = 0;
+        return;
+    }
+    if (aheadNext_ < aheadGroupEnds_[aheadGroup_]) return;
+    if (aheadPass_ == AheadPass::Awake) {
+        aheadPass_ = AheadPass::Enable;
+        aheadNext_ = aheadGroup_ == 0 ? 0 : aheadGroupEnds_[aheadGroup_ - 1];
+        return;
+    }
+    ++aheadGroup_;
+    aheadPass_ = aheadGroup_ < aheadGroupEnds_.size() ? AheadPass::Awake : AheadPass::Done;
+}
+
 void Runtime::resetAhead() {
     aheadObjects_.clear();
+    aheadGroupEnds_.clear();
+    aheadGroup_ = 0;
     aheadNext_ = 0;
     aheadPass_ = AheadPass::Done;
 }

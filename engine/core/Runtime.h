@@ -145,6 +145,13 @@ public:
     // Whether later frames still have work for the prepared scene: its
     // build, then its components' ahead work.
     bool preparingScene() const { return prepared_ && (!preparedReady_ || aheadPass_ != AheadPass::Done); }
+    // From a prepared scene's Component::decideAhead: switches on one of
+    // its objects, or takes one just cloned under them, whose subtree then
+    // has its components' ahead work done after the objects listed so far,
+    // in the order the wake gives an object switched on from an awake (a
+    // nested activation after the scene's engine components). Outside
+    // decideAhead it only switches the object on.
+    void activateAhead(GameObject& object);
     // Work units (objects built or references resolved) a frame gives to a
     // prepared scene: about an ordinary frame's work, so a frame that
     // prepares stays within twice an ordinary one.
@@ -254,8 +261,14 @@ private:
     std::string preparedName_;
     bool preparedReady_ = false;
     uint64_t preparedFromFrame_ = 0;  // the first frame that steps the prepared scene
-    enum class AheadPass { Awake, Enable, Done };
+    enum class AheadPass { Decide, Awake, Enable, Done };
+    void advanceAhead();
+    void listActiveSubtree(GameObject* top);
     PoolVector<GameObject*> aheadObjects_;
+    // Where each activation's objects end in aheadObjects_: the scene's,
+    // then one per activateAhead, each woken then enabled in turn.
+    PoolVector<size_t> aheadGroupEnds_;
+    size_t aheadGroup_ = 0;
     size_t aheadNext_ = 0;
     AheadPass aheadPass_ = AheadPass::Done;
     std::vector<std::function<void(const std::string&)>> sceneLoadedListeners_;

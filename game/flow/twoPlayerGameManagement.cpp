@@ -132,20 +132,31 @@ void twoPlayerGameManagement::tintSky() {
     }
 }
 
+void twoPlayerGameManagement::decideAhead() {
+    // Between rounds nothing the pick reads changes before the next round
+    // loads; from another scene (the menu) the settings still may.
+    if (engine::Runtime::current().sceneName() != DuelScenes::Game) return;
+    aheadArena_ = pickArena();
+    arenaPickedAhead_ = true;
+    if (aheadArena_) engine::Runtime::current().activateAhead(*aheadArena_);
+}
+
 void twoPlayerGameManagement::activateArena() {
+    playArena(arenaPickedAhead_ ? aheadArena_ : pickArena());
+    if (cycleMovesOn_) StoredSettings::Level.write(_testlevelint + 1);
+}
+
+engine::Ref<engine::GameObject> twoPlayerGameManagement::pickArena() {
     _whichLevel = StoredSettings::LevelSelect.read();
+    cycleMovesOn_ = false;
     const auto* group = arenaGroup(_whichLevel);
-    if (!group) {
-        playSequentialCycle();
-        return;
-    }
+    if (!group) return pickFromSequentialCycle();
     if (group->empty()) {
         engine::Log::error("twoPlayerGameManagement: arena group " + std::to_string(_whichLevel) +
                            " has no arenas; playing the sequential cycle");
-        playSequentialCycle();
-        return;
+        return pickFromSequentialCycle();
     }
-    playArena((*group)[size_t(engine::Random::range(0, int(group->size())))]);
+    return (*group)[size_t(engine::Random::range(0, int(group->size())))];
 }
 
 void twoPlayerGameManagement::playArena(const engine::Ref<engine::GameObject>& arena) {
@@ -177,22 +188,19 @@ const std::vector<engine::Ref<engine::GameObject>>* twoPlayerGameManagement::are
     }
 }
 
-void twoPlayerGameManagement::playSequentialCycle() {
+engine::Ref<engine::GameObject> twoPlayerGameManagement::pickFromSequentialCycle() {
     if (levels.empty()) {
         engine::Log::error("twoPlayerGameManagement: no arenas in levels");
-        return;
+        return {};
     }
     const int number = _istestBool ? _testlevelint : storedCycleNumber();
-    if (number == 0) {
-        playArena(levels[size_t(engine::Random::range(0, int(levels.size())))]);
-        return;
-    }
+    if (number == 0) return levels[size_t(engine::Random::range(0, int(levels.size())))];
     if (number < 0 || number > int(levels.size())) {
         engine::Log::error("twoPlayerGameManagement: no arena " + std::to_string(number) + " in levels");
-        return;
+        return {};
     }
-    playArena(levels[size_t(number - 1)]);
-    StoredSettings::Level.write(_testlevelint + 1);
+    cycleMovesOn_ = true;
+    return levels[size_t(number - 1)];
 }
 
 int twoPlayerGameManagement::storedCycleNumber() {

@@ -98,6 +98,9 @@ public:
     // pause and resume buttons do.
     void OnPause(const engine::ActionContext& context);
 
+    // Between rounds, picks the next round's arena in the prepared scene, so
+    // its bodies and shapes are made ahead.
+    void decideAhead() override;
     void awake() override;
     void start() override;
     void update() override;
@@ -110,10 +113,11 @@ private:
 
     void tintSky();
     void activateArena();
+    engine::Ref<engine::GameObject> pickArena();
     const std::vector<engine::Ref<engine::GameObject>>* arenaGroup(int levelSelect) const;
     void playArena(const engine::Ref<engine::GameObject>& arena);
     int arenaNumber(const engine::Ref<engine::GameObject>& arena) const;
-    void playSequentialCycle();
+    engine::Ref<engine::GameObject> pickFromSequentialCycle();
     int storedCycleNumber();
     void applyMode();
     void showControls(bool twoPlayers);
@@ -127,4 +131,11 @@ private:
     std::string_view fighterName(const Side& side) const;
     engine::Routine leaveForMenu();
     engine::Routine loadGameAfter(float seconds);
+
+    // The arena picked ahead (see decideAhead) and whether one was.
+    engine::Ref<engine::GameObject> aheadArena_;
+    bool arenaPickedAhead_ = false;
+    // The pick moved the sequential cycle on: the next round plays the
+    // cycle's next arena once this one is played.
+    bool cycleMovesOn_ = false;
 };

@@ -18,16 +18,19 @@ const bool Rope::registered_ = [] {
     return true;
 }();
 
-void Rope::start() {
-    if (numbLinka > 0 && hook && !linkTemplates.empty()) generateRope();
-}
+void Rope::decideAhead() { generateRope(true); }
 
-void Rope::generateRope() {
+void Rope::start() { generateRope(false); }
+
+void Rope::generateRope(bool ahead) {
+    if (generated_ || numbLinka <= 0 || !hook || linkTemplates.empty()) return;
+    generated_ = true;
     engine::Rigidbody2D* above = hook.get();
     for (int i = 0; i < numbLinka; ++i) {
         const engine::TemplateRef& link = linkTemplates[size_t(engine::Random::range(0, int(linkTemplates.size())))];
         engine::GameObject* clone = engine::instantiate(link, transform().position(), 0.0f, &gameObject());
         if (!clone) return;
+        if (ahead) clone->runtime().activateAhead(*clone);
         auto* joint = clone->getComponent<engine::HingeJoint2D>();
         auto* body = clone->getComponent<engine::Rigidbody2D>();
         if (!joint || !body) {

@@ -48,6 +48,29 @@ struct PreparesOnce : Component {
     }
 };
 
+// An engine component noting its ahead work, in the order it comes.
+struct AheadLog : Component {
+    static constexpr int executionOrder = -1;
+    static inline std::vector<std::string> calls;
+    void awakeAhead() override { calls.push_back("awake " + gameObject().name()); }
+    void enableAhead() override { calls.push_back("enable " + gameObject().name()); }
+};
+const auto aheadLogReg = registerComponent<AheadLog>("AheadLog");
+
+// Switches its arena on: ahead when the scene is prepared, else in awake.
+struct PicksArena : Component {
+    Ref<GameObject> arena;
+    bool pickedAhead = false;
+    void decideAhead() override {
+        pickedAhead = true;
+        Runtime::current().activateAhead(*arena);
+    }
+    void awake() override {
+        if (!pickedAhead) arena->setActive(true);
+    }
+};
+const auto picksArenaReg = registerComponent<PicksArena>("PicksArena").field("arena", &PicksArena::arena);
+
 // Counts the frames drawn.
 struct DrawCounter : FrameSystem {
     int frames = 0;
@@ -83,6 +106,11 @@ protected:
         write("project.json", R"({"buildList": ["Menu", "Game"]})");
         write("scenes/Menu.json", R"({"objects": [{"name": "MenuRoot", "components": [{"type": "Watched"}]}]})");
         write("scenes/Game.json", arenaScene(6, 20));
+        write("scenes/Picked.json", R"({"objects": [
+            {"name": "Judge", "components": [{"type": "PicksArena", "arena": "Arena"}]},
+            {"name": "Arena", "active": false, "children": [{"name": "Wall", "components": [{"type": "AheadLog"}]}]},
+            {"name": "Spare", "active": false, "children": [{"name": "Post", "components": [{"type": "AheadLog"}]}]},
+            {"name": "Floor", "components": [{"type": "AheadLog"}]}]})");
         write("scenes/Bad.json", R"({"objects": [{"name": "B", "components": [{"type": "Watched", "target": "Nowhere"}]}]})");
         Log::setEcho(false);
         content = std::make_unique<Content>(dir);
@@ -312,4 +340,29 @@ TEST_F(PreparedScene, AFrameThatLoadsASceneIsNotDrawn) {
     EXPECT_EQ(runtime->sceneName(), "Menu");
     EXPECT_EQ(draws.frames, before) << "the swap frame of a prepared scene";
     runtime->removeSystem(&draws);
+}
+
+TEST_F(PreparedScene, AnObjectSwitchedOnAheadHasItsAheadWorkAfterTheScenesAndWakesWithIt) {
+    AheadLog::calls.clear();
+    content->compileInBackground("Picked");
+    ASSERT_TRUE(compiledAhead("Picked"));
+    runtime->prepareScene("Picked");
+    for (int i = 0; i < 100 && runtime->preparingScene(); ++i) runtime->tick(kFrame);
+    ASSERT_FALSE(runtime->preparingScene());
+    EXPECT_EQ(AheadLog::calls, (std::vector<std::string>{"awake Floor", "enable Floor", "awake Wall", "enable Wall"}))
+        << "as the wake orders an object switched on from an awake; the arena not picked does nothing";
+    EXPECT_EQ(runtime->find("Wall"), nullptr) << "nothing of it is in the running scene";
+
+    runtime->loadScene("Picked");
+    runtime->tick(kFrame);
+    ASSERT_NE(runtime->find("Arena/Wall"), nullptr) << "the arena picked ahead wakes with the scene";
+    EXPECT_EQ(runtime->find("Spare/Post"), nullptr);
+
+    // Loaded as soon as it is built, the pick is left to the wake.
+    runtime->prepareScene("Picked");
+    for (int i = 0; i < 100 && !runtime->preparedSceneReady(); ++i) runtime->tick(kFrame);
+    runtime->loadScene("Picked");
+    runtime->tick(kFrame);
+    ASSERT_NE(runtime->find("Arena/Wall"), nullptr);
+    EXPECT_FALSE(runtime->find("Judge")->getComponent<PicksArena>()->pickedAhead);
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
@@ -11,11 +12,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/MemorySettingsStore.h"
+#include "engine/physics/HingeJoint2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/bots/aiControl.h"
 #include "game/common/StoredSettings.h"
 #include "game/flow/twoPlayerGameManagement.h"
+#include "game/hazards/Rope.h"
 #include "game/ragdoll/FlopkinController.h"
 #include "tests/game/flow/DuelWorld.h"
 
@@ -255,3 +259,37 @@ TEST(ArenaScene, EveryArenaHoldsBothFightersOnTheirSides) {
 }
 
 }  // namespace
+
+// The ropes of the arena playing, each with the links it has so far.
+std::vector<std::pair<Rope*, size_t>> ropeLinks(const DuelWorld& world) {
+    std::vector<Rope*> ropes;
+    world.runtime.findObjectsOfType(ropes);
+    std::vector<std::pair<Rope*, size_t>> links;
+    for (Rope* rope : ropes) links.emplace_back(rope, rope->gameObject().transform().children().size());
+    return links;
+}
+
+TEST(ArenaScene, BetweenRoundsTheNextArenaAndItsRopesAreMadeWithThePreparedScene) {
+    DuelWorld world;
+    StoredSettings::LevelSelect.write(5);  // the chain arenas, all with ropes
+    ASSERT_TRUE(world.load("Game"));
+    ASSERT_FALSE(ropeLinks(world).empty());
+    for (const auto& [rope, links] : ropeLinks(world)) EXPECT_EQ(links, 0u) << "a direct load leaves them to start";
+
+    world.runtime.prepareScene("Game");
+    for (int i = 0; i < 2000 && world.runtime.preparingScene(); ++i) world.frames(1);
+    ASSERT_FALSE(world.runtime.preparingScene());
+    world.runtime.loadScene("Game");
+    world.frames(1);
+    const auto prepared = ropeLinks(world);
+    ASSERT_FALSE(prepared.empty()) << "the arena picked ahead plays";
+    for (const auto& [rope, links] : prepared) EXPECT_EQ(links, size_t(rope->numbLinka)) << "made ahead";
+
+    world.frames(60);
+    for (const auto& [rope, links] : prepared) {
+        ASSERT_TRUE(rope->top);
+        const engine::Vec2 hook = rope->hook->gameObject().transform().position();
+        EXPECT_LT(engine::Vec2::distance(rope->top->gameObject().transform().position(), hook), 0.1f)
+            << "the top link hangs on the hook";
+    }
+}
