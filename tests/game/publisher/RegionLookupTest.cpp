@@ -169,7 +169,7 @@ TEST_F(RegionLookUp, AStalledHandshakeTimesOut) {
     server->stallHandshake();
     AreaAdMgr* mgr = start(config(local(), 0.5));
     waitForLine();
-    ASSERT_EQ(log.errors().size(), 1u);
+    ASSERT_EQ(log.errors().size(), 1u) << ::testing::PrintToString(log.lines());
     EXPECT_TRUE(log.errors()[0].starts_with(kFailure + "Connection timed out after")) << log.errors()[0];
     EXPECT_FALSE(mgr->是禁区);
 }
