@@ -67,7 +67,6 @@ Collider2D* Physics2D::overlapCircleApartFrom(const Collider2D& self, Vec2 cente
     return firstOverlap(center, radius, mask, &self);
 }
 
-
 void Physics2D::ignoreCollision(Collider2D& a, Collider2D& b, bool ignore) { World2D::setPairIgnored(a, b, ignore, world()); }
 
 void Physics2D::ignoreCollisions(std::span<Collider2D* const> first, std::span<Collider2D* const> second,
