@@ -68,7 +68,7 @@ protected:
             dump = runAndDump("--scene Game --frames " + std::to_string(kFrames) + " --seed " + std::to_string(seed) +
                               " --set GunSelect=6 --set whatplayer=2 --set LevelSelect=1 --input '" +
                               (data / "input.jsonl").string() + "' --events '" + (data / "events.jsonl").string() +
-                              "' --screenshot '" + shot().string() + "' --at " + std::to_string(kFrames - 1));
+                              "' --screenshot '" + shot().string() + "' --at " + std::to_string(kFrames));
             events = readEvents(data / "events.jsonl");
             for (const auto& e : events) {
                 if (e["type"] == "arena") {
