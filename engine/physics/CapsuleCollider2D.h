@@ -23,6 +23,11 @@ public:
     CapsuleDirection2D direction() const { return direction_; }
     void setDirection(CapsuleDirection2D direction);
 
+    // Weighs its round ends as whole discs beside a box between their
+    // centres, as when a capsule was two circles and a box: the fighters'
+    // muscles, aim and recoil are tuned to that spread.
+    void unitMassOf(const b2Fixture& fixture, b2MassData& out) const override;
+
 protected:
     void describe(ShapeList& out, Vec2 scale) const override;
 

@@ -9,6 +9,7 @@
 #include "engine/physics/BodySlot.h"
 #include "engine/physics/FixtureBuilder.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/RoundedShape.h"
 #include "engine/physics/World2D.h"
 
 namespace engine {
@@ -56,6 +57,10 @@ void Collider2D::setExcludeLayers(LayerMask layers) {
 
 Rigidbody2D* Collider2D::attachedRigidbody() const { return slot_ ? slot_->rigidbody : nullptr; }
 
+void Collider2D::unitMassOf(const b2Fixture& fixture, b2MassData& out) const {
+    fixture.GetShape()->ComputeMass(&out, 1.0f);
+}
+
 Bounds2D Collider2D::bounds() const {
     if (fixtures_.empty()) {
         const Vec2 p = transform().position();
@@ -76,7 +81,7 @@ Bounds2D Collider2D::bounds() const {
 
 bool Collider2D::overlapPoint(Vec2 worldPoint) const {
     for (b2Fixture* f : fixtures_) {
-        if (f->TestPoint({worldPoint.x, worldPoint.y})) return true;
+        if (fixtureHolds(*f, {worldPoint.x, worldPoint.y})) return true;
     }
     return false;
 }

@@ -13,6 +13,7 @@
 #include "engine/physics/Bounds2D.h"
 
 class b2Fixture;
+struct b2MassData;
 
 namespace engine {
 
@@ -72,6 +73,10 @@ public:
     // Its switched-off pairs end with it: an unloaded scene's objects are
     // freed over later frames, in no set order.
     void onDestroy() override;
+
+    // The area, centroid and inertia about the body's origin (at density 1)
+    // one of its fixtures lends its body's mass: the shape's own.
+    virtual void unitMassOf(const b2Fixture& fixture, b2MassData& out) const;
 
 protected:
     // Appends the geometry in the object's frame, scaled by scale (absolute

@@ -1,5 +1,6 @@
 #include "engine/physics/FixtureBuilder.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/physics/PolygonDecomposition.h"
@@ -63,7 +64,7 @@ void FixtureBuilder::build(b2Body& body, const ShapeList& shapes, const b2Fixtur
                     if ((b - a).sqrMagnitude() < b2_linearSlop * b2_linearSlop) continue;
                     b2EdgeShape edge;
                     edge.SetTwoSided({a.x, a.y}, {b.x, b.y});
-                    edge.m_radius = b2_polygonRadius + std::max(part.radius, 0.0f);
+                    edge.m_radius = std::max(b2_polygonRadius, part.radius);
                     def.shape = &edge;
                     out.push_back(body.CreateFixture(&def));
                 }
@@ -88,7 +89,7 @@ void FixtureBuilder::addPolygon(b2Body& body, std::span<const Vec2> outline, flo
         for (size_t i = 0; i < pts.size(); ++i) verts[i].Set(pts[i].x, pts[i].y);
         b2PolygonShape polygon;
         polygon.Set(verts, int32(pts.size()));
-        polygon.m_radius = b2_polygonRadius + std::max(rounding, 0.0f);
+        polygon.m_radius = std::max(b2_polygonRadius, rounding);
         def.shape = &polygon;
         out.push_back(body.CreateFixture(&def));
     }

@@ -53,7 +53,7 @@ float RayWalk2D::meet(b2Fixture& f, int32 childIndex, const b2RayCastInput* inpu
         return 0.0f;
     }
     b2RayCastOutput out;
-    if (!input || !f.RayCast(&out, *input, childIndex)) return input ? input->maxFraction : -1.0f;
+    if (!input || !rayCastFixture(f, &out, *input, childIndex)) return input ? input->maxFraction : -1.0f;
     fixture_ = &f;
     normal_ = out.normal;
     fraction_ = out.fraction;

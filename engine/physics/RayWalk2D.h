@@ -4,6 +4,7 @@
 #include "engine/core/LayerMask.h"
 #include "engine/core/Vec2.h"
 #include "engine/physics/RaycastHit2D.h"
+#include "engine/physics/RoundedShape.h"
 
 namespace engine {
 
@@ -37,7 +38,7 @@ public:
     // Returns 0 to end the walk, a fraction to clip the ray, -1 to pass by.
     float meet(b2Fixture& fixture, int32 childIndex, const b2RayCastInput* input, bool holdsOrigin);
     // Whether the fixture holds the origin (the inside rule's question).
-    bool holds(const b2Fixture& fixture) const { return fixture.TestPoint(input_.p1); }
+    bool holds(const b2Fixture& fixture) const { return fixtureHolds(fixture, input_.p1); }
 
     RaycastHit2D hit() const;
 

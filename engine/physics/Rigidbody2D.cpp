@@ -203,7 +203,7 @@ void Rigidbody2D::applyMassData() {
     for (b2Fixture* f = slot_.body ? slot_.body->GetFixtureList() : nullptr; f; f = f->GetNext()) {
         if (f->IsSensor()) continue;
         b2MassData d;
-        f->GetShape()->ComputeMass(&d, 1.0f);
+        colliderOf(f)->unitMassOf(*f, d);
         area += d.mass;
         centroid += d.mass * d.center;
         areaInertia += d.I;

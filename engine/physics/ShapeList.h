@@ -15,7 +15,7 @@ public:
     struct Part {
         Kind kind;
         Vec2 center;      // circles
-        float radius;     // circles; rounding of polygons and chains
+        float radius;     // circles; polygons and chains: the rounding they touch at (the skin at least)
         size_t first;     // polygons and chains: range in points()
         size_t count;
     };

@@ -28,14 +28,14 @@ int splats(const nlohmann::json& dump) {
 }  // namespace
 
 TEST_F(DrawnRun, DrawingTheFramesOrNotPlaysTheSameMatch) {
-    const std::string match = "--autoplay --rounds 1 --seed 11 --frames 400 --events '";
+    const std::string match = "--autoplay --rounds 1 --seed 11 --frames 500 --events '";
     const nlohmann::json undrawn = runAndDump(match + (data / "undrawn.jsonl").string() + "'");
     const nlohmann::json drawn = runAndDump(match + (data / "drawn.jsonl").string() + "' --screenshot '" +
-                                            (data / "shot.png").string() + "' --at 400");
+                                            (data / "shot.png").string() + "' --at 500");
     const auto undrawnPlay = play(readEvents(data / "undrawn.jsonl"));
     ASSERT_GT(std::count_if(undrawnPlay.begin(), undrawnPlay.end(), [](const auto& e) { return e["type"] == "damage"; }),
               0)
-        << "no hit to paint by frame 400";
+        << "no hit to paint by frame 500";
     EXPECT_EQ(undrawnPlay, play(readEvents(data / "drawn.jsonl")));
     EXPECT_EQ(undrawn["time"], drawn["time"]);
     EXPECT_GT(splats(drawn), 0);
