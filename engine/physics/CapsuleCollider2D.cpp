@@ -7,6 +7,7 @@
 #include <box2d/box2d.h>
 
 #include "engine/core/EnumCodec.h"
+#include "engine/physics/RoundedShape.h"
 #include "engine/physics/ShapeList.h"
 
 namespace engine {
@@ -59,19 +60,22 @@ void CapsuleCollider2D::describe(ShapeList& out, Vec2 scale) const {
         out.addCircle(c, std::max(s.x, s.y) * 0.5f);
         return;
     }
+    auto addBox = [&](float halfLength, float halfWidth, float rounding) {
+        const Vec2 box[4] = {place({-halfLength, -halfWidth}), place({halfLength, -halfWidth}),
+                             place({halfLength, halfWidth}), place({-halfLength, halfWidth})};
+        out.addPolygon(box, rounding);
+    };
+    // A capsule thinner than the physics skin is as good as its box.
+    if (r <= kCoreHalfWidth + b2_polygonRadius) return addBox(half + r, r, 0.0f);
     // One shape, not two circles and a box: a thin core along the length
     // rounded by the radius, so a moving capsule is one entry for the broad
-    // phase and one contact per neighbour.
-    const float core = std::min(kCoreHalfWidth, r);
-    // The core reaches past the ends by its own half width so the tips sit
-    // where the round ends would.
-    const float length = half + core;
-    const Vec2 box[4] = {place({-length, -core}), place({length, -core}), place({length, core}), place({-length, core})};
-    out.addPolygon(box, r - core);
+    // phase and one contact per neighbour. The core reaches past the ends by
+    // its own half width so the tips sit where the round ends would.
+    addBox(half + kCoreHalfWidth, kCoreHalfWidth, r - kCoreHalfWidth);
 }
 
 void CapsuleCollider2D::unitMassOf(const b2Fixture& fixture, b2MassData& out) const {
-    if (fixture.GetShape()->GetType() != b2Shape::e_polygon) return Collider2D::unitMassOf(fixture, out);
+    if (roundingOf(*fixture.GetShape()) <= 0.0f) return Collider2D::unitMassOf(fixture, out);
     // Read the capsule back from its core as the body holds it.
     const auto& core = static_cast<const b2PolygonShape&>(*fixture.GetShape());
     const b2Vec2 sideA = core.m_vertices[1] - core.m_vertices[0];

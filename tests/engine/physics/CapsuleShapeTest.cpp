@@ -102,6 +102,13 @@ TEST_F(TurnedCapsule, PointsInsideAreThoseWithinTheRadiusOfTheSegment) {
     EXPECT_GT(in, 200);
 }
 
+TEST_F(PhysicsScene, RaysMeetAThinCapsuleAtItsSidesAndTips) {
+    object("Needle", {0.0f, 0.0f})->addComponent<CapsuleCollider2D>()->setSize({0.02f, 0.5f});
+    step();
+    EXPECT_NEAR(Physics2D::raycast({-1.0f, 0.0f}, {1, 0}).distance, 0.99f, kOutlineTolerance);
+    EXPECT_NEAR(Physics2D::raycast({0.0f, -1.0f}, {0, 1}).distance, 0.75f, kOutlineTolerance);
+}
+
 TEST_F(PhysicsScene, ACapsuleWeighsItsRoundEndsAsWholeDiscs) {
     GameObject* go = object("Limb", {0.0f, 0.0f});
     go->transform().setRotation(30.0f);
