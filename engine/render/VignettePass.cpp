@@ -38,7 +38,9 @@ void VignettePass::blendRing(Framebuffer& frame, uint32_t color) const {
 }
 
 // Distance from the centre scaled so the corners are at 1 on any aspect
-// ratio; the vignette grows in over the outer smoothness of it.
+// ratio; the vignette grows in over the outer smoothness of it. The amount
+// is looked up by half the squared distance (no square root a pixel), and
+// the map is mirrored about both centre lines, so one quadrant is computed.
 void VignettePass::build(int width, int height, float intensity, float smoothness) {
     width_ = width;
     height_ = height;
@@ -47,22 +49,45 @@ void VignettePass::build(int width, int height, float intensity, float smoothnes
     amount_.resize(size_t(width) * size_t(height));
     clearBegin_.assign(size_t(height), width);
     clearEnd_.assign(size_t(height), width);
-    for (int y = 0; y < height; ++y) {
+    const float inner = 1.0f - smoothness;
+    const float peak = 255.0f * intensity;
+    byHalfSquare_.resize(kSteps + 1);
+    for (size_t i = 0; i <= kSteps; ++i) {
+        const float d = std::sqrt(float(i) / float(kSteps));
+        const float t = std::clamp((d - inner) / smoothness, 0.0f, 1.0f);
+        // Never negative: a half added and cut off rounds it.
+        byHalfSquare_[i] = uint8_t(peak * t * t * (3.0f - 2.0f * t) + 0.5f);
+    }
+    const int halfWidth = (width + 1) / 2;
+    const int halfHeight = (height + 1) / 2;
+    columnSquares_.resize(size_t(halfWidth));
+    for (int x = 0; x < halfWidth; ++x) {
+        const float dx = (float(x) + 0.5f) / float(width) * 2.0f - 1.0f;
+        columnSquares_[size_t(x)] = dx * dx;
+    }
+    const float step = 0.5f * float(kSteps);
+    for (int y = 0; y < halfHeight; ++y) {
         const float dy = (float(y) + 0.5f) / float(height) * 2.0f - 1.0f;
+        const float dy2 = dy * dy;
         uint8_t* row = amount_.data() + size_t(y) * size_t(width);
-        for (int x = 0; x < width; ++x) {
-            const float dx = (float(x) + 0.5f) / float(width) * 2.0f - 1.0f;
-            const float d = std::sqrt((dx * dx + dy * dy) * 0.5f);
-            const float t = std::clamp((d - (1.0f - smoothness)) / smoothness, 0.0f, 1.0f);
-            row[x] = uint8_t(std::lround(255.0f * intensity * t * t * (3.0f - 2.0f * t)));
+        for (int x = 0; x < halfWidth; ++x) {
+            const size_t i = size_t((columnSquares_[size_t(x)] + dy2) * step + 0.5f);
+            row[x] = byHalfSquare_[std::min(i, kSteps)];
         }
+        for (int x = halfWidth; x < width; ++x) row[x] = row[width - 1 - x];
         // The amount grows with the distance, so its zeros are one middle span.
         const uint8_t* end = row + width;
         const uint8_t* first = std::find(static_cast<const uint8_t*>(row), end, uint8_t(0));
-        if (first == end) continue;
-        const uint8_t* last = std::find_if(first, end, [](uint8_t a) { return a != 0; });
-        clearBegin_[size_t(y)] = int(first - row);
-        clearEnd_[size_t(y)] = int(last - row);
+        if (first != end) {
+            const uint8_t* last = std::find_if(first, end, [](uint8_t a) { return a != 0; });
+            clearBegin_[size_t(y)] = int(first - row);
+            clearEnd_[size_t(y)] = int(last - row);
+        }
+        const size_t mirrored = size_t(height - 1 - y);
+        if (mirrored == size_t(y)) continue;
+        std::memcpy(amount_.data() + mirrored * size_t(width), row, size_t(width));
+        clearBegin_[mirrored] = clearBegin_[size_t(y)];
+        clearEnd_[mirrored] = clearEnd_[size_t(y)];
     }
 }
 

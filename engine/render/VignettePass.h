@@ -31,6 +31,10 @@ private:
     // Per row: the untouched middle [clearBegin, clearEnd).
     std::vector<int> clearBegin_;
     std::vector<int> clearEnd_;
+    std::vector<float> columnSquares_;  // the left half's squared distances
+    // The amount by half the squared distance, in kSteps from 0 to 1.
+    static constexpr size_t kSteps = 4096;
+    std::vector<uint8_t> byHalfSquare_;
 };
 
 }  // namespace engine
