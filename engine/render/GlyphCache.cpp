@@ -93,6 +93,7 @@ GlyphCache::~GlyphCache() {
 bool GlyphCache::openFaces(const std::vector<std::string>& paths) {
     fonts_->closeAll();
     flush();
+    kerning_.clear();
     if (!fonts_->ttf) return false;
     if (paths.size() > kMaxFaces) Log::error("only the first " + std::to_string(kMaxFaces) + " font faces are used");
     bool all = paths.size() <= kMaxFaces;
@@ -185,10 +186,21 @@ FontMetrics GlyphCache::metrics(int pixelSize) {
 }
 
 float GlyphCache::kerning(char32_t left, char32_t right, int pixelSize) {
+    pixelSize = clampSize(pixelSize);
+    // Every pair of a label is asked each time its layout is rebuilt, and
+    // the font library answers slowly: each pair is asked of it once.
+    constexpr char32_t kCodepointBits = 0x1FFFFF;
+    const uint64_t key = (uint64_t(left & kCodepointBits) << 43) | (uint64_t(right & kCodepointBits) << 22) |
+                         uint64_t(pixelSize);
+    if (auto it = kerning_.find(key); it != kerning_.end()) return it->second;
+    float advance = 0.0f;
     const int a = fonts_->faceFor(left);
-    if (a < 0 || a != fonts_->faceFor(right)) return 0.0f;
-    TTF_Font* font = fonts_->faces[size_t(a)].at(clampSize(pixelSize));
-    return float(TTF_GetFontKerningSizeGlyphs32(font, Uint32(left), Uint32(right)));
+    if (a >= 0 && a == fonts_->faceFor(right)) {
+        TTF_Font* font = fonts_->faces[size_t(a)].at(pixelSize);
+        advance = float(TTF_GetFontKerningSizeGlyphs32(font, Uint32(left), Uint32(right)));
+    }
+    kerning_.emplace(key, advance);
+    return advance;
 }
 
 }  // namespace engine

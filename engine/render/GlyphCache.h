@@ -73,6 +73,7 @@ private:
     GlyphAtlas atlas_;
     std::vector<Glyph> glyphs_;
     std::unordered_map<uint64_t, int32_t> index_;
+    std::unordered_map<uint64_t, float> kerning_;  // by pair and pixel size
     std::vector<uint8_t> scratch_;
     uint64_t rasterized_ = 0;
     uint32_t generation_ = 0;
