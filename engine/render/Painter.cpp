@@ -169,6 +169,11 @@ void Painter::drawImage(const Framebuffer& image, Vec2 topLeft, Vec2 size, const
     }
 }
 
+void Painter::reserveForTarget() {
+    rasterizer_.reserve(target_.width(), target_.height());
+    if (mask_.size() < target_.pixelCount()) mask_.resize(target_.pixelCount());
+}
+
 void Painter::fillFrame(const Color& color) {
     const uint32_t alpha = alphaOf(color);
     if (!alpha) return;

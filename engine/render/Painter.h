@@ -25,6 +25,10 @@ class Painter {
 public:
     Painter(Framebuffer& target, GlyphCache& glyphs) : target_(target), glyphs_(glyphs) {}
 
+    // Makes room for drawing over the whole target now (at start-up and on
+    // a resize), so no frame grows the scratch buffers.
+    void reserveForTarget();
+
     // The frame, with any deferred clear applied.
     Framebuffer& target() {
         settleClear();

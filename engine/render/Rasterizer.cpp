@@ -20,9 +20,8 @@ bool Rasterizer::accumulate(const Path& path, int width, int height) {
     w_ = int(x1) - x0_;
     h_ = int(y1) - y0_;
     stride_ = size_t(w_) + 2;
-    if (area_.size() < stride_ * size_t(h_)) area_.resize(stride_ * size_t(h_), 0.0f);
     wordsPerRow_ = ((stride_ >> kBlockShift) >> 6) + 1;
-    if (touched_.size() < wordsPerRow_ * size_t(h_)) touched_.resize(wordsPerRow_ * size_t(h_), 0);
+    growBuffers(stride_, wordsPerRow_, h_);
     const Vec2 origin{x0, y0};
     uint32_t begin = 0;
     for (uint32_t end : path.ends()) {
@@ -33,6 +32,17 @@ bool Rasterizer::accumulate(const Path& path, int width, int height) {
         begin = end;
     }
     return true;
+}
+
+void Rasterizer::reserve(int width, int height) {
+    if (width <= 0 || height <= 0) return;
+    const size_t stride = size_t(width) + 2;
+    growBuffers(stride, ((stride >> kBlockShift) >> 6) + 1, height);
+}
+
+void Rasterizer::growBuffers(size_t stride, size_t wordsPerRow, int rows) {
+    if (area_.size() < stride * size_t(rows)) area_.resize(stride * size_t(rows), 0.0f);
+    if (touched_.size() < wordsPerRow * size_t(rows)) touched_.resize(wordsPerRow * size_t(rows), 0);
 }
 
 // Parts of an edge left of the box act as a vertical edge on its left

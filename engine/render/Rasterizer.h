@@ -24,6 +24,9 @@ public:
     // whole, so a sink can fill them with one write.
     template <class Sink>
     void fill(const Path& path, int width, int height, Sink&& sink);
+    // Makes room for a shape over a whole frame of this size now, so the
+    // first large one does not grow (and clear) the buffers mid-frame.
+    void reserve(int width, int height);
 
 private:
     // Cells per touched-block bit, as a shift.
@@ -31,6 +34,7 @@ private:
     static constexpr int kBlockCells = 1 << kBlockShift;
 
     bool accumulate(const Path& path, int width, int height);
+    void growBuffers(size_t stride, size_t wordsPerRow, int rows);
     void addClippedLine(Vec2 a, Vec2 b);
     void addLine(Vec2 a, Vec2 b);
     // Marks the blocks holding cells first..last of a row.

@@ -33,7 +33,7 @@ void sortStable(std::vector<T*>& items, Less less) {
 }  // namespace
 
 RenderSystem::RenderSystem(int width, int height) : frame_(width, height), painter_(frame_, glyphs_) {
-    Screen::setSize(frame_.width(), frame_.height());
+    resizeTo(frame_.width(), frame_.height());
 }
 
 RenderSystem::~RenderSystem() = default;
@@ -64,6 +64,7 @@ bool RenderSystem::loadFonts(const std::string& contentDir) {
 
 void RenderSystem::resizeTo(int width, int height) {
     if (width != frame_.width() || height != frame_.height()) frame_.resize(width, height);
+    painter_.reserveForTarget();
     Screen::setSize(frame_.width(), frame_.height());
 }
 
