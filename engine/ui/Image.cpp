@@ -33,13 +33,14 @@ void Image::draw(Painter& painter, const UiNode& node) {
     const float fill = std::isfinite(fillAmount) ? std::clamp(fillAmount, 0.0f, 1.0f) : 0.0f;
     if (fillMethod != FillMethod::None && fill <= 0.0f) return;
     const Vec2 centre = node.rect.center();
-    Path& path = painter.path();
-    path.clear();
-    painter.tessellator().append(shape, node.rect.size(), node.toPixels * Affine2{1, 0, 0, 1, centre.x, centre.y}, path);
+    const Affine2 toPixels = node.toPixels * Affine2{1, 0, 0, 1, centre.x, centre.y};
     if (fillMethod == FillMethod::None || fill >= 1.0f) {
-        painter.fill(path, drawColor());
+        painter.fillShape(shape, node.rect.size(), toPixels, drawColor(), MaskInteraction::None, coverage_);
         return;
     }
+    Path& path = painter.path();
+    path.clear();
+    painter.tessellator().append(shape, node.rect.size(), toPixels, path);
     clipToFill(painter, node, fill);
 }
 

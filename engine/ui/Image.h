@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/FieldCodec.h"
+#include "engine/render/CoverageCache.h"
 #include "engine/render/Shape.h"
 #include "engine/ui/Graphic.h"
 
@@ -43,6 +44,9 @@ public:
 
 private:
     void clipToFill(Painter& painter, const UiNode& node, float fill);
+
+    // A whole image that stays put replays its coverage (see CoverageCache).
+    CoverageCache coverage_;
 };
 
 }  // namespace engine
