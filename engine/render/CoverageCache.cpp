@@ -1,18 +1,34 @@
 #include "engine/render/CoverageCache.h"
 
+#include <cmath>
+
 namespace engine {
 namespace {
 
-bool sameMapping(const Affine2& m, const Affine2& n) {
-    return m.a == n.a && m.b == n.b && m.c == n.c && m.d == n.d && m.tx == n.tx && m.ty == n.ty;
+bool sameLinearPart(const Affine2& m, const Affine2& n) { return m.a == n.a && m.b == n.b && m.c == n.c && m.d == n.d; }
+
+// A move this close to whole pixels replays as that whole-pixel move: the
+// float sums of a mapping carry errors of this order.
+constexpr float kWholePixelTolerance = 1e-3f;
+
+bool wholePixels(float delta, int& pixels) {
+    if (!(std::fabs(delta) < 32768.0f)) return false;
+    const float rounded = std::round(delta);
+    pixels = int(rounded);
+    return std::fabs(delta - rounded) < kWholePixelTolerance;
 }
 
 }  // namespace
 
 bool CoverageCache::hold(const Shape& shape, Vec2 size, const Affine2& toPixels, int frameWidth, int frameHeight) {
     if (held_ && frameWidth == frameWidth_ && frameHeight == frameHeight_ && size == size_ &&
-        sameMapping(toPixels, toPixels_) && shape == shape_)
-        return true;
+        sameLinearPart(toPixels, toPixels_) && shape == shape_) {
+        if (toPixels.tx == toPixels_.tx && toPixels.ty == toPixels_.ty) {
+            shiftX_ = shiftY_ = 0;
+            return true;
+        }
+        if (shiftedByWholePixels(toPixels)) return true;
+    }
     shape_ = shape;
     size_ = size;
     toPixels_ = toPixels;
@@ -20,13 +36,29 @@ bool CoverageCache::hold(const Shape& shape, Vec2 size, const Affine2& toPixels,
     frameHeight_ = frameHeight;
     held_ = true;
     recorded_ = false;
+    shiftX_ = shiftY_ = 0;
     runs_.clear();
     return false;
 }
 
-void CoverageCache::record(const std::vector<Run>& runs, bool coversFrame) {
+bool CoverageCache::shiftedByWholePixels(const Affine2& toPixels) {
+    int dx = 0, dy = 0;
+    if (!recorded_ || !movable_ || !wholePixels(toPixels.tx - toPixels_.tx, dx) ||
+        !wholePixels(toPixels.ty - toPixels_.ty, dy))
+        return false;
+    if (outline_.x0 + dx < 0 || outline_.y0 + dy < 0 || outline_.x1 + dx > frameWidth_ ||
+        outline_.y1 + dy > frameHeight_)
+        return false;
+    shiftX_ = dx;
+    shiftY_ = dy;
+    return true;
+}
+
+void CoverageCache::record(const std::vector<Run>& runs, bool coversFrame, const Bounds& outline) {
     runs_.assign(runs.begin(), runs.end());
     coversFrame_ = coversFrame;
+    outline_ = outline;
+    movable_ = outline.x0 >= 0 && outline.y0 >= 0 && outline.x1 <= frameWidth_ && outline.y1 <= frameHeight_;
     recorded_ = true;
 }
 

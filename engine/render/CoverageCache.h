@@ -15,7 +15,10 @@ namespace engine {
 // The runs are recorded on the second frame the geometry stays the same
 // (so shapes that move every frame, like limbs, never pay for recording)
 // and replayed from the third on; colour and masks are applied afresh on
-// every replay, so they may change freely.
+// every replay, so they may change freely. Geometry that only moved by
+// whole pixels (a shaking camera moves still shapes so: the view lands on
+// whole pixels) replays its runs moved, as long as none of it was outside
+// the frame when recorded or would be now.
 class CoverageCache {
 public:
     // Runs of pixels of one coverage, as the rasteriser reports them.
@@ -23,17 +26,27 @@ public:
         uint16_t x, y, length, coverage;
     };
 
-    // True when the geometry is the one last held; otherwise holds it
-    // from now on and forgets the runs.
+    // The pixels an outline may touch: [x0, x1) by [y0, y1).
+    struct Bounds {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    };
+
+    // True when the geometry is the one last held, or its recorded runs
+    // moved by whole pixels (shiftX, shiftY); otherwise holds it from now
+    // on and forgets the runs.
     bool hold(const Shape& shape, Vec2 size, const Affine2& toPixels, int frameWidth, int frameHeight);
     bool recorded() const { return recorded_; }
     const std::vector<Run>& runs() const { return runs_; }
+    // How far the held geometry lies from the runs, in pixels.
+    int shiftX() const { return shiftX_; }
+    int shiftY() const { return shiftY_; }
     // Whether the held shape covers every pixel of the frame.
     bool coversFrame() const { return coversFrame_; }
 
     // Keeps the runs of the held geometry (recorded by the painter into a
-    // scratch list, so this allocates once at most).
-    void record(const std::vector<Run>& runs, bool coversFrame);
+    // scratch list, so this allocates once at most) and the pixels its
+    // outline may touch.
+    void record(const std::vector<Run>& runs, bool coversFrame, const Bounds& outline);
 
 private:
     Shape shape_;
@@ -44,7 +57,13 @@ private:
     bool held_ = false;
     bool recorded_ = false;
     bool coversFrame_ = false;
+    bool movable_ = false;  // the outline lay inside the frame when recorded
+    Bounds outline_;
+    int shiftX_ = 0;
+    int shiftY_ = 0;
     std::vector<Run> runs_;
+
+    bool shiftedByWholePixels(const Affine2& toPixels);
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/render/Painter.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "engine/render/Blend.h"
@@ -8,6 +9,26 @@
 #include "engine/render/TextLayout.h"
 
 namespace engine {
+namespace {
+
+// The pixels the outlines may touch; past the frame on every side when a
+// point is not finite.
+CoverageCache::Bounds pixelBounds(const Path& path) {
+    const std::vector<Vec2>& points = path.points();
+    if (points.empty()) return {};
+    float x0 = points[0].x, y0 = points[0].y, x1 = x0, y1 = y0;
+    for (const Vec2& p : points) {
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return {-1, -1, INT_MAX, INT_MAX};
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    const auto whole = [](float v) { return int(std::clamp(v, -1e9f, 1e9f)); };
+    return {whole(std::floor(x0)), whole(std::floor(y0)), whole(std::ceil(x1)), whole(std::ceil(y1))};
+}
+
+}  // namespace
 namespace {
 
 uint32_t alphaOf(const Color& color) {
@@ -125,8 +146,9 @@ void Painter::fillShape(const Shape& shape, Vec2 size, const Affine2& toPixels, 
 
 void Painter::replayCoverage(const CoverageCache& cache, const Color& color, uint32_t alpha, MaskInteraction mask) {
     settleClearUnless(alpha >= 256 && mask == MaskInteraction::None && cache.coversFrame());
+    const int dx = cache.shiftX(), dy = cache.shiftY();
     blendRuns([&](auto& sink) {
-        for (const CoverageCache::Run& r : cache.runs()) sink(r.x, r.y, r.length, r.coverage);
+        for (const CoverageCache::Run& r : cache.runs()) sink(r.x + dx, r.y + dy, r.length, r.coverage);
     }, color, alpha, mask);
 }
 
@@ -140,7 +162,7 @@ void Painter::recordCoverage(CoverageCache& cache, const Color& color, uint32_t 
             sink(x, y, length, coverage);
         });
     }, color, alpha, mask);
-    cache.record(recording_, covers);
+    cache.record(recording_, covers, pixelBounds(path_));
 }
 
 void Painter::drawImage(const Framebuffer& image, Vec2 topLeft, Vec2 size, const Color& tint) {

@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -125,7 +126,11 @@ void RenderSystem::runAfterFrameTasks() {
 }
 
 void RenderSystem::drawCamera(Camera& camera) {
-    const Affine2 view = camera.worldToPixels(frame_.width(), frame_.height());
+    Affine2 view = camera.worldToPixels(frame_.width(), frame_.height());
+    // The world is drawn on whole pixels: a camera that moves (a shake)
+    // moves still shapes by whole pixels, and their coverage replays moved.
+    view.tx = std::round(view.tx);
+    view.ty = std::round(view.ty);
     painter_.clearMask();
     for (SpriteMask* mask : RenderWorld::instance().masks().items()) {
         if (camera.cullingMask.contains(mask->gameObject().layer())) mask->addTo(painter_, view);

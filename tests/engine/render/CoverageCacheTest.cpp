@@ -78,3 +78,35 @@ TEST_F(CoverageCaching, AChangeShowsOnTheFrameItHappens) {
         EXPECT_TRUE(changed == drawnAfresh(*still)) << change.what;
     }
 }
+
+// A shaking camera moves still shapes by whole pixels (the view is drawn on
+// whole pixels) and their kept coverage is replayed moved; near the frame's
+// edge, where moved runs would lose or lack pixels, they are drawn afresh.
+TEST_F(CoverageCaching, AMovedCameraDrawsWhatAFreshRendererDraws) {
+    struct Move {
+        const char* what;
+        Vec2 from, to;  // the camera, 10 pixels a unit
+    };
+    const Move moves[] = {
+        {"by whole pixels", {}, {0.2f, -0.3f}},
+        {"by a fraction of a pixel", {}, {0.03f, 0.02f}},
+        {"by a fraction more than whole pixels", {}, {-0.36f, 0.47f}},
+        {"until the splat crosses the right edge", {}, {-8.0f, 0.0f}},
+        {"until the splat crosses the top edge", {}, {0.0f, -5.0f}},
+        {"from across the right edge back inside", {-8.0f, 0.0f}, {}},
+    };
+    for (const Move& move : moves) {
+        runtime.destroyAll();
+        camera = runtime.createObject("Camera")->addComponent<Camera>();
+        camera->backgroundColor = test::kBackground;
+        camera->transform().setLocalPosition(move.from);
+        SpriteRenderer* still = splat();
+        for (int i = 0; i < 3; ++i) frame();
+        camera->transform().setLocalPosition(move.to);
+        frame();
+        const std::vector<uint32_t> moved = pixels();
+        frame();
+        EXPECT_TRUE(pixels() == moved) << move.what << ", then still again";
+        EXPECT_TRUE(moved == drawnAfresh(*still)) << move.what;
+    }
+}
