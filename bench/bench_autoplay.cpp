@@ -1,8 +1,9 @@
-// Headless autoplay as the binary plays it (from the menu, the autopilot
-// pressing the buttons): how much faster than real time it runs on one
-// core, what each frame of twenty rounds costs (median, worst and their
-// ratio; heap allocations per frame), and what a hundred rounds look like
-// (the split of round wins, round and match lengths).
+// The autoplay as the binary plays it (from the menu, the autopilot
+// pressing the buttons): how much faster than real time it runs headless
+// on one core, what each frame of twenty rounds costs, headless and drawn
+// (median, worst and their ratio; heap allocations per frame), and what a
+// hundred rounds look like (the split of round wins, round and match
+// lengths).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -25,10 +26,13 @@ constexpr double kRoundLimit = 15.0 * 60.0;
 // The world at the duel's menu with the autoplay installed, as the binary
 // starts it; rounds <= 0 plays one won match.
 struct AutoplayRun {
-    std::unique_ptr<bots_test::BotWorld> world = std::make_unique<bots_test::BotWorld>();
+    std::unique_ptr<bots_test::BotWorld> world;
     std::unique_ptr<Autoplay> autoplay;
 
-    AutoplayRun(int levelSelect, uint64_t seed, int rounds) {
+    // Drawn: with the headless 1280x720 picture a window would show.
+    AutoplayRun(int levelSelect, uint64_t seed, int rounds, bool drawn = false)
+        : world(std::make_unique<bots_test::BotWorld>(
+              game_test::GameWorldOptions{.render = drawn, .renderWidth = 1280, .renderHeight = 720})) {
         StoredSettings::LevelSelect.write(levelSelect);
         if (world->open(std::string(DuelScenes::Menu), seed)) autoplay = Autoplay::install(world->runtime, rounds);
     }
@@ -65,97 +69,152 @@ void BM_AutoplayMatch(benchmark::State& state) {
 }
 BENCHMARK(BM_AutoplayMatch)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(4);
 
-// Whether the next tick builds a slice of a scene prepared beside the
-// running one or does its ahead work (load work spread over played frames).
-bool preparing(const engine::Runtime& runtime) { return runtime.preparingScene(); }
+// What a frame of the twenty rounds did, for the counters kept apart.
+enum class FrameKind {
+    Played,
+    Load,        // loads a scene (not drawn)
+    AfterLoad,   // the played frame after a load: the loaded objects start
+    Preparing,   // builds a slice of the next round's scene beforehand
+};
 
-// Twenty rounds frame by frame: each frame's time and heap allocations.
-// Round starts load the arena scene: those frames are also counted apart
-// (the first load of a scene compiles it; reloads build from that), and so
-// are the played frame after each load, where the loaded objects start,
-// and the frames that build a slice of the next round's scene beforehand.
-void BM_TwentyRoundFrames(benchmark::State& state) {
+struct FrameRecord {
+    double seconds = 0.0;
+    uint64_t allocations = 0;
+    FrameKind kind = FrameKind::Played;
+    bool reload = false;  // a load of a scene loaded before (the first compiles it)
+};
+
+// Twenty rounds frame by frame, from the menu; empty when the menu did not load.
+std::vector<FrameRecord> playTwentyRounds(bool drawn, double& gameSeconds, size_t& rounds) {
     constexpr int kRounds = 20;
     using Clock = std::chrono::steady_clock;
-    for (auto _ : state) {
-        AutoplayRun run(0, 11, kRounds);
-        if (!run.started()) {
-            state.SkipWithError("the menu did not load");
-            return;
+    AutoplayRun run(0, 11, kRounds, drawn);
+    std::vector<FrameRecord> frames;
+    if (!run.started()) return frames;
+    const size_t limit = size_t(run.frameLimit(kRounds));
+    frames.reserve(limit);
+    engine::Runtime& runtime = run.world->runtime;
+    std::vector<std::string> loaded{runtime.sceneName()};
+    bool justLoaded = false;
+    for (size_t n = limit; n > 0 && !run.done(); --n) {
+        const uint64_t loadsBefore = runtime.sceneLoads();
+        const bool preparingBefore = runtime.preparingScene();
+        const uint64_t allocationsBefore = bench::allocationCount();
+        const auto start = Clock::now();
+        runtime.tick(bots_test::kFrame);
+        FrameRecord frame;
+        frame.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        frame.allocations = bench::allocationCount() - allocationsBefore;
+        if (runtime.sceneLoads() != loadsBefore) {
+            frame.kind = FrameKind::Load;
+            const std::string& scene = runtime.sceneName();
+            frame.reload = std::find(loaded.begin(), loaded.end(), scene) != loaded.end();
+            if (!frame.reload) loaded.push_back(scene);
+            justLoaded = true;
+        } else if (justLoaded) {
+            frame.kind = FrameKind::AfterLoad;
+            justLoaded = false;
+        } else if (preparingBefore || runtime.preparingScene()) {
+            frame.kind = FrameKind::Preparing;
         }
-        const size_t limit = size_t(run.frameLimit(kRounds));
-        // Besides loads: the frame after a load (its first starts and pair
-        // search) and the frames that build a prepared scene.
-        std::vector<double> frameSeconds, playedSeconds, reloadSeconds;
-        double worstAfterLoad = 0.0, worstPreparing = 0.0;
-        frameSeconds.reserve(limit);
-        playedSeconds.reserve(limit);
-        uint64_t playedAllocations = 0, loadAllocations = 0, startAllocations = 0, preparingAllocations = 0;
-        size_t preparingFrames = 0;
-        bool justLoaded = false;
-        std::vector<std::string> loaded{run.world->runtime.sceneName()};
-        for (size_t n = limit; n > 0 && !run.done(); --n) {
-            const uint64_t loadsBefore = run.world->runtime.sceneLoads();
-            const bool preparingBefore = preparing(run.world->runtime);
-            const uint64_t allocationsBefore = bench::allocationCount();
-            const auto start = Clock::now();
-            run.world->runtime.tick(bots_test::kFrame);
-            const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-            const uint64_t allocations = bench::allocationCount() - allocationsBefore;
-            frameSeconds.push_back(seconds);
-            if (run.world->runtime.sceneLoads() == loadsBefore) {
-                if (justLoaded) worstAfterLoad = std::max(worstAfterLoad, seconds);
-                if (preparingBefore) worstPreparing = std::max(worstPreparing, seconds);
-                playedSeconds.push_back(seconds);
-                if (!justLoaded && (preparingBefore || preparing(run.world->runtime))) {
-                    ++preparingFrames;
-                    preparingAllocations += allocations;
-                    continue;
-                }
-                playedAllocations += allocations;
-                if (justLoaded) startAllocations += allocations;
-                justLoaded = false;
+        frames.push_back(frame);
+    }
+    gameSeconds = engine::Time::time();
+    rounds = run.autoplay->results().rounds().size();
+    return frames;
+}
+
+// Range 0: drawn (1: the 1280x720 picture a player watches) or headless (0).
+// The rounds are played three times, frame for frame the same, and each
+// frame keeps its shortest time: its own cost, without the interruptions
+// of other programs. The first frame is start-up (the menu's glyphs and
+// the vignette map are made for it) and is also counted apart.
+void BM_TwentyRoundFrames(benchmark::State& state) {
+    constexpr int kPlays = 3;
+    const bool drawn = state.range(0) != 0;
+    state.SetLabel(drawn ? "drawn 1280x720" : "headless");
+    for (auto _ : state) {
+        std::vector<FrameRecord> frames;
+        double gameSeconds = 0.0, spent = 0.0;
+        size_t rounds = 0;
+        for (int play = 0; play < kPlays; ++play) {
+            std::vector<FrameRecord> again = playTwentyRounds(drawn, gameSeconds, rounds);
+            if (again.empty()) {
+                state.SkipWithError("the menu did not load");
+                return;
+            }
+            for (const FrameRecord& f : again) spent += f.seconds;
+            if (frames.empty()) {
+                frames = std::move(again);
                 continue;
             }
-            loadAllocations += allocations;
-            justLoaded = true;
-            const std::string& scene = run.world->runtime.sceneName();
-            if (std::find(loaded.begin(), loaded.end(), scene) != loaded.end()) {
-                reloadSeconds.push_back(seconds);
-            } else {
-                loaded.push_back(scene);
+            if (again.size() != frames.size()) {
+                state.SkipWithError("the plays differ: the autoplay is not deterministic");
+                return;
             }
+            for (size_t i = 0; i < frames.size(); ++i) frames[i].seconds = std::min(frames[i].seconds, again[i].seconds);
         }
-        const double frames = double(frameSeconds.size());
-        const double gameSeconds = engine::Time::time();
-        double spent = 0.0;
-        for (double s : frameSeconds) spent += s;
-        std::sort(frameSeconds.begin(), frameSeconds.end());
-        std::sort(playedSeconds.begin(), playedSeconds.end());
-        const double median = frameSeconds[frameSeconds.size() / 2];
-        const double worst = frameSeconds.back();
-        const double worstReload = reloadSeconds.empty() ? 0.0 : *std::max_element(reloadSeconds.begin(), reloadSeconds.end());
-        const double loads = frames - double(playedSeconds.size());
-        state.counters["rounds"] = double(run.autoplay->results().rounds().size());
-        state.counters["frames"] = frames;
+        std::vector<double> all, played;
+        double worstReload = 0.0, worstAfterLoad = 0.0, worstPreparing = 0.0, worstAfterFirst = 0.0;
+        uint64_t playedAllocations = 0, loadAllocations = 0, startAllocations = 0, preparingAllocations = 0;
+        size_t loads = 0, preparingFrames = 0, playedFrames = 0;
+        for (size_t i = 0; i < frames.size(); ++i) {
+            const FrameRecord& f = frames[i];
+            all.push_back(f.seconds);
+            if (i > 0) worstAfterFirst = std::max(worstAfterFirst, f.seconds);
+            switch (f.kind) {
+                case FrameKind::Load:
+                    ++loads;
+                    loadAllocations += f.allocations;
+                    if (f.reload) worstReload = std::max(worstReload, f.seconds);
+                    continue;
+                case FrameKind::AfterLoad:
+                    worstAfterLoad = std::max(worstAfterLoad, f.seconds);
+                    startAllocations += f.allocations;
+                    playedAllocations += f.allocations;
+                    ++playedFrames;
+                    break;
+                case FrameKind::Preparing:
+                    worstPreparing = std::max(worstPreparing, f.seconds);
+                    preparingAllocations += f.allocations;
+                    ++preparingFrames;
+                    break;
+                case FrameKind::Played:
+                    playedAllocations += f.allocations;
+                    ++playedFrames;
+                    break;
+            }
+            played.push_back(f.seconds);
+        }
+        std::sort(all.begin(), all.end());
+        std::sort(played.begin(), played.end());
+        const double count = double(all.size());
+        const double median = all[all.size() / 2];
+        const double worst = all.back();
+        state.counters["rounds"] = double(rounds);
+        state.counters["frames"] = count;
         state.counters["frame_median_us"] = median * 1e6;
-        state.counters["frame_p99_us"] = frameSeconds[size_t(frames * 0.99)] * 1e6;
+        state.counters["frame_p99_us"] = all[size_t(count * 0.99)] * 1e6;
         state.counters["frame_worst_us"] = worst * 1e6;
         state.counters["worst_over_median"] = worst / median;
-        state.counters["worst_played_over_median"] = playedSeconds.back() / median;
+        state.counters["first_frame_over_median"] = frames.front().seconds / median;
+        state.counters["worst_after_first_over_median"] = worstAfterFirst / median;
+        state.counters["worst_played_over_median"] = played.back() / median;
         state.counters["worst_reload_over_median"] = worstReload / median;
         state.counters["worst_after_load_over_median"] = worstAfterLoad / median;
         state.counters["worst_preparing_over_median"] = worstPreparing / median;
-        state.counters["allocs_per_frame"] = double(playedAllocations + loadAllocations + preparingAllocations) / frames;
-        state.counters["allocs_per_played_frame"] = double(playedAllocations) / double(playedSeconds.size() - preparingFrames);
-        state.counters["allocs_per_preparing_frame"] = preparingFrames > 0 ? double(preparingAllocations) / double(preparingFrames) : 0.0;
+        state.counters["allocs_per_frame"] =
+            double(playedAllocations + loadAllocations + preparingAllocations) / count;
+        state.counters["allocs_per_played_frame"] = double(playedAllocations) / double(playedFrames);
+        state.counters["allocs_per_preparing_frame"] =
+            preparingFrames > 0 ? double(preparingAllocations) / double(preparingFrames) : 0.0;
         state.counters["preparing_frames"] = double(preparingFrames);
-        state.counters["allocs_per_load"] = loads > 0 ? double(loadAllocations) / loads : 0.0;
-        state.counters["allocs_per_start_frame"] = loads > 0 ? double(startAllocations) / loads : 0.0;
-        state.counters["faster_than_real_time"] = gameSeconds / spent;
+        state.counters["allocs_per_load"] = loads > 0 ? double(loadAllocations) / double(loads) : 0.0;
+        state.counters["allocs_per_start_frame"] = loads > 0 ? double(startAllocations) / double(loads) : 0.0;
+        state.counters["faster_than_real_time"] = gameSeconds * kPlays / spent;
     }
 }
-BENCHMARK(BM_TwentyRoundFrames)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_TwentyRoundFrames)->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
 // A hundred rounds: who wins them, how long they and the matches take.
 void BM_HundredRoundsSplit(benchmark::State& state) {
