@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/PoolAllocator.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Vec2.h"
 #include "engine/render/Shape.h"
@@ -36,7 +37,7 @@ public:
     // on and forgets the runs.
     bool hold(const Shape& shape, Vec2 size, const Affine2& toPixels, int frameWidth, int frameHeight);
     bool recorded() const { return recorded_; }
-    const std::vector<Run>& runs() const { return runs_; }
+    const PoolVector<Run>& runs() const { return runs_; }
     // How far the held geometry lies from the runs, in pixels.
     int shiftX() const { return shiftX_; }
     int shiftY() const { return shiftY_; }
@@ -61,7 +62,8 @@ private:
     Bounds outline_;
     int shiftX_ = 0;
     int shiftY_ = 0;
-    std::vector<Run> runs_;
+    // Drawables come and go (shots, splats): their runs reuse pooled blocks.
+    PoolVector<Run> runs_;
 
     bool shiftedByWholePixels(const Affine2& toPixels);
 };
