@@ -1,6 +1,7 @@
 #include "engine/render/CoverageCache.h"
 
 #include <cmath>
+#include <cstdlib>
 
 namespace engine {
 namespace {
@@ -43,22 +44,23 @@ bool CoverageCache::hold(const Shape& shape, Vec2 size, const Affine2& toPixels,
 
 bool CoverageCache::shiftedByWholePixels(const Affine2& toPixels) {
     int dx = 0, dy = 0;
-    if (!recorded_ || !movable_ || !wholePixels(toPixels.tx - toPixels_.tx, dx) ||
-        !wholePixels(toPixels.ty - toPixels_.ty, dy))
+    if (!recorded_ || !wholePixels(toPixels.tx - toPixels_.tx, dx) || !wholePixels(toPixels.ty - toPixels_.ty, dy))
         return false;
-    if (outline_.x0 + dx < 0 || outline_.y0 + dy < 0 || outline_.x1 + dx > frameWidth_ ||
-        outline_.y1 + dy > frameHeight_)
-        return false;
+    // Runs cut at the edge of the recorded area lack what a move of more
+    // than the margin would bring into the frame.
+    const bool whole = outline_.x0 >= 0 && outline_.y0 >= 0 && outline_.x1 <= frameWidth_ + 2 * margin_ &&
+                       outline_.y1 <= frameHeight_ + 2 * margin_;
+    if (!whole && (std::abs(dx) > margin_ || std::abs(dy) > margin_)) return false;
     shiftX_ = dx;
     shiftY_ = dy;
     return true;
 }
 
-void CoverageCache::record(const std::vector<Run>& runs, bool coversFrame, const Bounds& outline) {
+void CoverageCache::record(const std::vector<Run>& runs, bool coversFrame, const Bounds& outline, int margin) {
     runs_.assign(runs.begin(), runs.end());
     coversFrame_ = coversFrame;
     outline_ = outline;
-    movable_ = outline.x0 >= 0 && outline.y0 >= 0 && outline.x1 <= frameWidth_ && outline.y1 <= frameHeight_;
+    margin_ = margin;
     recorded_ = true;
 }
 

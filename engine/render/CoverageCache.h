@@ -16,10 +16,11 @@ namespace engine {
 // The runs are recorded on the second frame the geometry stays the same
 // (so shapes that move every frame, like limbs, never pay for recording)
 // and replayed from the third on; colour and masks are applied afresh on
-// every replay, so they may change freely. Geometry that only moved by
-// whole pixels (a shaking camera moves still shapes so: the view lands on
-// whole pixels) replays its runs moved, as long as none of it was outside
-// the frame when recorded or would be now.
+// every replay, so they may change freely. The runs cover the frame and a
+// margin around it, and geometry that only moved by whole pixels (a shaking
+// camera moves still shapes so: the view lands on whole pixels) replays
+// them moved, cut to the frame, as long as the move brings in nothing the
+// recording lacks.
 class CoverageCache {
 public:
     // Runs of pixels of one coverage, as the rasteriser reports them.
@@ -38,16 +39,18 @@ public:
     bool hold(const Shape& shape, Vec2 size, const Affine2& toPixels, int frameWidth, int frameHeight);
     bool recorded() const { return recorded_; }
     const PoolVector<Run>& runs() const { return runs_; }
-    // How far the held geometry lies from the runs, in pixels.
+    // Where the runs land in the frame: moved by the shift, less the margin
+    // (run coordinates start that far left of and above the frame).
     int shiftX() const { return shiftX_; }
     int shiftY() const { return shiftY_; }
+    int margin() const { return margin_; }
     // Whether the held shape covers every pixel of the frame.
     bool coversFrame() const { return coversFrame_; }
 
     // Keeps the runs of the held geometry (recorded by the painter into a
-    // scratch list, so this allocates once at most) and the pixels its
-    // outline may touch.
-    void record(const std::vector<Run>& runs, bool coversFrame, const Bounds& outline);
+    // scratch list) over the frame and `margin` pixels around it, and the
+    // pixels its outline may touch, both in run coordinates.
+    void record(const std::vector<Run>& runs, bool coversFrame, const Bounds& outline, int margin);
 
 private:
     Shape shape_;
@@ -58,8 +61,8 @@ private:
     bool held_ = false;
     bool recorded_ = false;
     bool coversFrame_ = false;
-    bool movable_ = false;  // the outline lay inside the frame when recorded
     Bounds outline_;
+    int margin_ = 0;
     int shiftX_ = 0;
     int shiftY_ = 0;
     // Drawables come and go (shots, splats): their runs reuse pooled blocks.

@@ -145,24 +145,28 @@ void Painter::fillShape(const Shape& shape, Vec2 size, const Affine2& toPixels, 
 }
 
 void Painter::replayCoverage(const CoverageCache& cache, const Color& color, uint32_t alpha, MaskInteraction mask) {
-    settleClearUnless(alpha >= 256 && mask == MaskInteraction::None && cache.coversFrame());
-    const int dx = cache.shiftX(), dy = cache.shiftY();
+    const bool still = cache.shiftX() == 0 && cache.shiftY() == 0;
+    settleClearUnless(alpha >= 256 && mask == MaskInteraction::None && still && cache.coversFrame());
+    const int dx = cache.shiftX() - cache.margin(), dy = cache.shiftY() - cache.margin();
     blendRuns([&](auto& sink) {
-        for (const CoverageCache::Run& r : cache.runs()) sink(r.x + dx, r.y + dy, r.length, r.coverage);
+        for (const CoverageCache::Run& r : cache.runs()) sinkInFrame(r.x + dx, r.y + dy, r.length, r.coverage, sink);
     }, color, alpha, mask);
 }
 
 void Painter::recordCoverage(CoverageCache& cache, const Color& color, uint32_t alpha, MaskInteraction mask) {
     const bool covers = coversFrame(path_);
     settleClearUnless(alpha >= 256 && mask == MaskInteraction::None && covers);
+    const int m = kRecordMargin;
+    path_.transform(Affine2{1, 0, 0, 1, float(m), float(m)});
     recording_.clear();
     blendRuns([&](auto& sink) {
-        rasterizer_.fill(path_, target_.width(), target_.height(), [&](int x, int y, int length, int coverage) {
-            recording_.push_back({uint16_t(x), uint16_t(y), uint16_t(length), uint16_t(coverage)});
-            sink(x, y, length, coverage);
-        });
+        rasterizer_.fill(path_, target_.width() + 2 * m, target_.height() + 2 * m,
+                         [&](int x, int y, int length, int coverage) {
+                             recording_.push_back({uint16_t(x), uint16_t(y), uint16_t(length), uint16_t(coverage)});
+                             sinkInFrame(x - m, y - m, length, coverage, sink);
+                         });
     }, color, alpha, mask);
-    cache.record(recording_, covers, pixelBounds(path_));
+    cache.record(recording_, covers, pixelBounds(path_), m);
 }
 
 void Painter::drawImage(const Framebuffer& image, Vec2 topLeft, Vec2 size, const Color& tint) {
@@ -192,7 +196,7 @@ void Painter::drawImage(const Framebuffer& image, Vec2 topLeft, Vec2 size, const
 }
 
 void Painter::reserveForTarget() {
-    rasterizer_.reserve(target_.width(), target_.height());
+    rasterizer_.reserve(target_.width() + 2 * kRecordMargin, target_.height() + 2 * kRecordMargin);
     if (mask_.size() < target_.pixelCount()) mask_.resize(target_.pixelCount());
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -89,7 +90,17 @@ private:
     bool coversFrame(const Path& path) const;
     void settleClearUnless(bool coveredAnyway);
     void replayCoverage(const CoverageCache& cache, const Color& color, uint32_t alpha, MaskInteraction mask);
-    // Fills path_ and keeps its runs in the cache.
+    // Kept coverage covers the frame and this margin around it, so a still
+    // shape across an edge replays under a camera shaken by up to as much.
+    static constexpr int kRecordMargin = 64;
+    // Passes the part of a run inside the frame on to sink.
+    template <class Sink>
+    void sinkInFrame(int x, int y, int length, int coverage, Sink& sink) const {
+        if (y < 0 || y >= target_.height()) return;
+        const int begin = std::max(x, 0), end = std::min(x + length, target_.width());
+        if (end > begin) sink(begin, y, end - begin, coverage);
+    }
+    // Fills path_ and keeps its runs (over the frame and the margin) in the cache.
     void recordCoverage(CoverageCache& cache, const Color& color, uint32_t alpha, MaskInteraction mask);
     bool maskEmpty() const { return maskCount_ == 0; }
     // The mask of the outlines added, one coverage byte per frame pixel.

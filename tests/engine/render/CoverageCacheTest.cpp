@@ -80,8 +80,8 @@ TEST_F(CoverageCaching, AChangeShowsOnTheFrameItHappens) {
 }
 
 // A shaking camera moves still shapes by whole pixels (the view is drawn on
-// whole pixels) and their kept coverage is replayed moved; near the frame's
-// edge, where moved runs would lose or lack pixels, they are drawn afresh.
+// whole pixels) and their kept coverage is replayed moved; what a move
+// brings in from beyond the kept margin around the frame is drawn afresh.
 TEST_F(CoverageCaching, AMovedCameraDrawsWhatAFreshRendererDraws) {
     struct Move {
         const char* what;
@@ -94,19 +94,27 @@ TEST_F(CoverageCaching, AMovedCameraDrawsWhatAFreshRendererDraws) {
         {"until the splat crosses the right edge", {}, {-8.0f, 0.0f}},
         {"until the splat crosses the top edge", {}, {0.0f, -5.0f}},
         {"from across the right edge back inside", {-8.0f, 0.0f}, {}},
+        {"by more than the kept margin", {}, {7.5f, 6.8f}},
     };
-    for (const Move& move : moves) {
-        runtime.destroyAll();
-        camera = runtime.createObject("Camera")->addComponent<Camera>();
-        camera->backgroundColor = test::kBackground;
-        camera->transform().setLocalPosition(move.from);
-        SpriteRenderer* still = splat();
-        for (int i = 0; i < 3; ++i) frame();
-        camera->transform().setLocalPosition(move.to);
-        frame();
-        const std::vector<uint32_t> moved = pixels();
-        frame();
-        EXPECT_TRUE(pixels() == moved) << move.what << ", then still again";
-        EXPECT_TRUE(moved == drawnAfresh(*still)) << move.what;
+    // The splat, and a backdrop wider and taller than the frame.
+    const std::function<SpriteRenderer*()> shapes[] = {
+        [&] { return splat(); },
+        [&] { return sprite("Backdrop", ShapeKind::Rectangle, {0.5f, 0.2f}, {30.0f, 14.0f}, test::kBlue); },
+    };
+    for (const auto& shape : shapes) {
+        for (const Move& move : moves) {
+            runtime.destroyAll();
+            camera = runtime.createObject("Camera")->addComponent<Camera>();
+            camera->backgroundColor = test::kBackground;
+            camera->transform().setLocalPosition(move.from);
+            SpriteRenderer* still = shape();
+            for (int i = 0; i < 3; ++i) frame();
+            camera->transform().setLocalPosition(move.to);
+            frame();
+            const std::vector<uint32_t> moved = pixels();
+            frame();
+            EXPECT_TRUE(pixels() == moved) << still->gameObject().name() << " " << move.what << ", then still again";
+            EXPECT_TRUE(moved == drawnAfresh(*still)) << still->gameObject().name() << " " << move.what;
+        }
     }
 }
