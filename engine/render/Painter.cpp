@@ -68,11 +68,11 @@ void Painter::blendRuns(Runs&& forEachRun, const Color& color, uint32_t alpha, M
     }
     const bool inside = mask == MaskInteraction::VisibleInsideMask;
     const uint8_t* maskPixels = this->maskPixels();
-    const size_t width = size_t(target_.width());
+    const size_t stride = maskStride();
     auto sink = [&](int x, int y, int length, int coverage) {
         const uint32_t a = (alpha * uint32_t(coverage)) >> 8;
         uint32_t* p = target_.row(y) + x;
-        const uint8_t* m = maskPixels + size_t(y) * width + size_t(x);
+        const uint8_t* m = maskPixels + size_t(y) * stride + size_t(x);
         for (int i = 0; i < length; ++i) {
             const uint32_t visible = inside ? m[i] : 255u - m[i];
             if (visible) p[i] = blend::over(p[i], src, blend::scale(a, visible));
@@ -197,7 +197,8 @@ void Painter::drawImage(const Framebuffer& image, Vec2 topLeft, Vec2 size, const
 
 void Painter::reserveForTarget() {
     rasterizer_.reserve(target_.width() + 2 * kRecordMargin, target_.height() + 2 * kRecordMargin);
-    if (mask_.size() < target_.pixelCount()) mask_.resize(target_.pixelCount());
+    const size_t area = size_t(maskStride()) * size_t(target_.height() + 2 * kRecordMargin);
+    if (mask_.size() < area) mask_.resize(area);
 }
 
 void Painter::fillFrame(const Color& color) {
@@ -220,31 +221,65 @@ void Painter::addMask(const Path& path) {
 }
 
 const uint8_t* Painter::maskPixels() {
-    if (maskChecked_) return mask_.data();
-    const bool same = rasterizedCount_ == maskCount_ && rasterizedWidth_ == target_.width() &&
-                      rasterizedHeight_ == target_.height() &&
-                      std::equal(maskPaths_.begin(), maskPaths_.begin() + ptrdiff_t(maskCount_), rasterizedPaths_.begin());
-    if (!same) rasterizeMask();
-    maskChecked_ = true;
-    return mask_.data();
+    if (!maskChecked_) {
+        const bool same = rasterizedCount_ == maskCount_ && rasterizedWidth_ == target_.width() &&
+                          rasterizedHeight_ == target_.height();
+        if (!same || !masksMovedByWholePixels()) rasterizeMask();
+        maskChecked_ = true;
+    }
+    // The frame's first pixel, where the outlines have moved to.
+    const int m = kRecordMargin;
+    return mask_.data() + size_t(m - maskShiftY_) * maskStride() + size_t(m - maskShiftX_);
 }
 
-// Each outline on its own, combined by the larger coverage.
-void Painter::rasterizeMask() {
-    const int width = target_.width();
-    mask_.assign(target_.pixelCount(), 0);
+// The outlines are those rasterised, moved by one whole-pixel step no
+// larger than the margin (a shaking camera): the mask is read moved.
+bool Painter::masksMovedByWholePixels() {
+    constexpr float kTolerance = 1e-3f;
+    float dx = 0.0f, dy = 0.0f;
+    bool first = true;
     for (size_t i = 0; i < maskCount_; ++i) {
-        rasterizer_.fill(maskPaths_[i], width, target_.height(), [&](int x, int y, int length, int coverage) {
+        const Path& now = maskPaths_[i];
+        const Path& then = rasterizedPaths_[i];
+        if (now.ends() != then.ends() || now.points().size() != then.points().size()) return false;
+        for (size_t k = 0; k < now.points().size(); ++k) {
+            const Vec2 d = now.points()[k] - then.points()[k];
+            if (first) {
+                dx = std::round(d.x);
+                dy = std::round(d.y);
+                if (!(std::fabs(dx) <= float(kRecordMargin) && std::fabs(dy) <= float(kRecordMargin))) return false;
+                first = false;
+            }
+            if (!(std::fabs(d.x - dx) < kTolerance && std::fabs(d.y - dy) < kTolerance)) return false;
+        }
+    }
+    maskShiftX_ = int(dx);
+    maskShiftY_ = int(dy);
+    return true;
+}
+
+// Each outline on its own, combined by the larger coverage, over the frame
+// and the margin around it.
+void Painter::rasterizeMask() {
+    const int m = kRecordMargin;
+    const int width = target_.width() + 2 * m, height = target_.height() + 2 * m;
+    const size_t stride = maskStride();
+    mask_.assign(stride * size_t(height), 0);
+    for (size_t i = 0; i < maskCount_; ++i) {
+        maskScratch_ = maskPaths_[i];
+        maskScratch_.transform(Affine2{1, 0, 0, 1, float(m), float(m)});
+        rasterizer_.fill(maskScratch_, width, height, [&](int x, int y, int length, int coverage) {
             const uint8_t value = uint8_t(std::min(255, coverage));
-            uint8_t* m = mask_.data() + size_t(y) * size_t(width) + size_t(x);
-            for (int j = 0; j < length; ++j) m[j] = std::max(m[j], value);
+            uint8_t* row = mask_.data() + size_t(y) * stride + size_t(x);
+            for (int j = 0; j < length; ++j) row[j] = std::max(row[j], value);
         });
     }
     if (rasterizedPaths_.size() < maskCount_) rasterizedPaths_.resize(maskCount_);
     std::copy(maskPaths_.begin(), maskPaths_.begin() + ptrdiff_t(maskCount_), rasterizedPaths_.begin());
     rasterizedCount_ = maskCount_;
-    rasterizedWidth_ = width;
+    rasterizedWidth_ = target_.width();
     rasterizedHeight_ = target_.height();
+    maskShiftX_ = maskShiftY_ = 0;
 }
 
 void Painter::drawText(const TextLayout& layout, const Affine2& layoutToPixels, const Color& color) {

@@ -103,8 +103,13 @@ private:
     // Fills path_ and keeps its runs (over the frame and the margin) in the cache.
     void recordCoverage(CoverageCache& cache, const Color& color, uint32_t alpha, MaskInteraction mask);
     bool maskEmpty() const { return maskCount_ == 0; }
-    // The mask of the outlines added, one coverage byte per frame pixel.
+    // The mask of the outlines added, one coverage byte per pixel: the
+    // frame's first pixel, rows maskStride() apart. It is rasterised over
+    // the frame and the margin around it, so outlines moved by whole pixels
+    // within the margin read it moved instead of rasterising it again.
     const uint8_t* maskPixels();
+    size_t maskStride() const { return size_t(target_.width() + 2 * kRecordMargin); }
+    bool masksMovedByWholePixels();
     void rasterizeMask();
     void blitGlyph(const uint8_t* bitmap, int width, int height, int x, int y, uint32_t src, uint32_t alpha);
     void sampleGlyph(const uint8_t* bitmap, int width, int height, const Affine2& toPixels, uint32_t src,
@@ -124,9 +129,13 @@ private:
     std::vector<Path> maskPaths_;
     size_t maskCount_ = 0;
     std::vector<Path> rasterizedPaths_;
+    Path maskScratch_;  // an outline moved into the mask's area
     size_t rasterizedCount_ = 0;
     int rasterizedWidth_ = 0;
     int rasterizedHeight_ = 0;
+    // How far the outlines lie from those rasterised, in pixels.
+    int maskShiftX_ = 0;
+    int maskShiftY_ = 0;
     // mask_ is known to match the outlines added (until one is added).
     bool maskChecked_ = false;
     bool clearPending_ = false;
