@@ -8,18 +8,16 @@ namespace {
 
 bool sameLinearPart(const Affine2& m, const Affine2& n) { return m.a == n.a && m.b == n.b && m.c == n.c && m.d == n.d; }
 
-// A move this close to whole pixels replays as that whole-pixel move: the
-// float sums of a mapping carry errors of this order.
-constexpr float kWholePixelTolerance = 1e-3f;
+}  // namespace
 
-bool wholePixels(float delta, int& pixels) {
+bool CoverageCache::wholePixels(float delta, int& pixels) {
+    // The float sums of a mapping carry errors of this order.
+    constexpr float kTolerance = 1e-3f;
     if (!(std::fabs(delta) < 32768.0f)) return false;
     const float rounded = std::round(delta);
     pixels = int(rounded);
-    return std::fabs(delta - rounded) < kWholePixelTolerance;
+    return std::fabs(delta - rounded) < kTolerance;
 }
-
-}  // namespace
 
 bool CoverageCache::hold(const Shape& shape, Vec2 size, const Affine2& toPixels, int frameWidth, int frameHeight) {
     if (held_ && frameWidth == frameWidth_ && frameHeight == frameHeight_ && size == size_ &&

@@ -47,6 +47,10 @@ public:
     // Whether the held shape covers every pixel of the frame.
     bool coversFrame() const { return coversFrame_; }
 
+    // Whether a move is whole pixels (give or take the rounding of a
+    // mapping's float sums), and how many.
+    static bool wholePixels(float delta, int& pixels);
+
     // Keeps the runs of the held geometry (recorded by the painter into a
     // scratch list) over the frame and `margin` pixels around it, and the
     // pixels its outline may touch, both in run coordinates.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/render/Blend.h"
 #include "engine/render/GlyphCache.h"
@@ -14,18 +15,11 @@ namespace {
 // The pixels the outlines may touch; past the frame on every side when a
 // point is not finite.
 CoverageCache::Bounds pixelBounds(const Path& path) {
-    const std::vector<Vec2>& points = path.points();
-    if (points.empty()) return {};
-    float x0 = points[0].x, y0 = points[0].y, x1 = x0, y1 = y0;
-    for (const Vec2& p : points) {
-        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return {-1, -1, INT_MAX, INT_MAX};
-        x0 = std::min(x0, p.x);
-        y0 = std::min(y0, p.y);
-        x1 = std::max(x1, p.x);
-        y1 = std::max(y1, p.y);
-    }
+    Vec2 lo, hi;
+    if (path.points().empty()) return {};
+    if (!path.bounds(lo, hi)) return {-1, -1, INT_MAX, INT_MAX};
     const auto whole = [](float v) { return int(std::clamp(v, -1e9f, 1e9f)); };
-    return {whole(std::floor(x0)), whole(std::floor(y0)), whole(std::ceil(x1)), whole(std::ceil(y1))};
+    return {whole(std::floor(lo.x)), whole(std::floor(lo.y)), whole(std::ceil(hi.x)), whole(std::ceil(hi.y))};
 }
 
 }  // namespace
@@ -235,8 +229,7 @@ const uint8_t* Painter::maskPixels() {
 // The outlines are those rasterised, moved by one whole-pixel step no
 // larger than the margin (a shaking camera): the mask is read moved.
 bool Painter::masksMovedByWholePixels() {
-    constexpr float kTolerance = 1e-3f;
-    float dx = 0.0f, dy = 0.0f;
+    int dx = 0, dy = 0;
     bool first = true;
     for (size_t i = 0; i < maskCount_; ++i) {
         const Path& now = maskPaths_[i];
@@ -244,17 +237,19 @@ bool Painter::masksMovedByWholePixels() {
         if (now.ends() != then.ends() || now.points().size() != then.points().size()) return false;
         for (size_t k = 0; k < now.points().size(); ++k) {
             const Vec2 d = now.points()[k] - then.points()[k];
+            int stepX = 0, stepY = 0;
+            if (!CoverageCache::wholePixels(d.x, stepX) || !CoverageCache::wholePixels(d.y, stepY)) return false;
             if (first) {
-                dx = std::round(d.x);
-                dy = std::round(d.y);
-                if (!(std::fabs(dx) <= float(kRecordMargin) && std::fabs(dy) <= float(kRecordMargin))) return false;
+                dx = stepX;
+                dy = stepY;
+                if (std::abs(dx) > kRecordMargin || std::abs(dy) > kRecordMargin) return false;
                 first = false;
             }
-            if (!(std::fabs(d.x - dx) < kTolerance && std::fabs(d.y - dy) < kTolerance)) return false;
+            if (stepX != dx || stepY != dy) return false;
         }
     }
-    maskShiftX_ = int(dx);
-    maskShiftY_ = int(dy);
+    maskShiftX_ = dx;
+    maskShiftY_ = dy;
     return true;
 }
 

@@ -29,6 +29,9 @@ public:
     const std::vector<Vec2>& points() const { return points_; }
     // One past the last point of each outline.
     const std::vector<uint32_t>& ends() const { return ends_; }
+    // The box around every point; false when there is none or a point is
+    // not finite.
+    bool bounds(Vec2& lo, Vec2& hi) const;
     // The same outlines point for point.
     bool operator==(const Path&) const = default;
 

@@ -3,13 +3,8 @@
 namespace engine {
 
 bool Rasterizer::accumulate(const Path& path, int width, int height) {
-    if (path.empty() || width <= 0 || height <= 0) return false;
-    Vec2 lo{path.points()[0]}, hi{lo};
-    for (Vec2 p : path.points()) {
-        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
-        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-    }
+    Vec2 lo, hi;
+    if (path.empty() || width <= 0 || height <= 0 || !path.bounds(lo, hi)) return false;
     const float x0 = std::clamp(std::floor(lo.x), 0.0f, float(width));
     const float x1 = std::clamp(std::ceil(hi.x), 0.0f, float(width));
     const float y0 = std::clamp(std::floor(lo.y), 0.0f, float(height));
